@@ -1,0 +1,41 @@
+// The rows a statement returns: pairs of values in the selected columns' order, sorted and distinct.
+// The values are views into the table images the result keeps alive.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dbf_image.h"
+#include "sql_statement.h"
+
+namespace store {
+
+struct ResultRow {
+    std::string_view first;
+    std::string_view second;
+};
+
+class ResultSet {
+public:
+    ResultSet(sql::Column first, sql::Column second, std::vector<std::shared_ptr<const dbf::Image>> images,
+              std::vector<ResultRow> rows);
+
+    size_t size() const { return rows_.size(); }
+    const ResultRow& row(size_t i) const { return rows_[i]; }
+    // 0 for the first selected column, 1 for the second; the name in any letter case.
+    std::optional<size_t> columnIndex(std::string_view name) const;
+    const char* columnName(size_t index) const;
+    std::string_view text(size_t row, size_t column) const {
+        return column == 0 ? rows_[row].first : rows_[row].second;
+    }
+
+private:
+    sql::Column first_;
+    sql::Column second_;
+    std::vector<std::shared_ptr<const dbf::Image>> images_;
+    std::vector<ResultRow> rows_;
+};
+
+}  // namespace store

@@ -1,0 +1,176 @@
+// The table object: browsing, the editing states, and writes that reach the disk at once.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dbf_image.h"
+#include "engine_error.h"
+#include "fixture.h"
+#include "query.h"
+#include "table.h"
+
+namespace store {
+namespace {
+
+using testing::cp;
+using testing::utf;
+
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}}, 60, 120);
+        testing::writeTable(dir.path(), "ruslatx.dbf", {{"domus, us f", "дом"}, {"via, ae f", "дорога"}});
+        table.setName("ruslatx");
+        table.open();
+    }
+
+    // What the file on disk holds now, read by a fresh image: "LAT|RUS" of the rows not deleted.
+    std::vector<std::string> onDisk() {
+        auto image = dbf::Image::load(dir / "ruslatx.dbf");
+        std::vector<std::string> rows;
+        for (size_t r = 0; r < image.rowCount(); ++r)
+            if (!image.isDeleted(r))
+                rows.push_back(utf(std::string(image.value(r, image.latField()))) + "|" +
+                               utf(std::string(image.value(r, image.rusField()))));
+        return rows;
+    }
+
+    size_t searchCount(const std::string& word) {
+        Query q(dir.path());
+        q.setText("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"" + word +
+                  "%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"" + word +
+                  "%\") ORDER BY lat");
+        q.open();
+        return q.recordCount();
+    }
+
+    void type(const std::string& lat, const std::string& rus) {
+        table.setFieldText(*table.fieldIndex("LAT"), cp(lat));
+        table.setFieldText(*table.fieldIndex("RUS"), cp(rus));
+    }
+
+    testing::TempDir dir;
+    Table table{dir.path()};
+};
+
+TEST_F(TableTest, OpensByNameAndReadsFieldsByNumber) {
+    EXPECT_EQ(table.fileName(), "ruslatx.dbf");
+    EXPECT_EQ(table.recordCount(), 2u);
+    EXPECT_EQ(table.fieldText(0), "domus, us f");
+    table.moveBy(5);
+    EXPECT_TRUE(table.atEnd());
+    EXPECT_EQ(utf(table.fieldText(1)), "дорога");
+    EXPECT_THROW(table.fieldText(2), EngineError);
+    EXPECT_THROW(table.setName("proverbx"), EngineError);  // only while closed
+}
+
+TEST_F(TableTest, AppendedRowIsOnDiskAndFoundByTheNextStatement) {
+    EXPECT_EQ(searchCount("ignis"), 0u);
+    table.append();
+    type("ignis, is m   ", "огонь");  // blanks typed at the end are not kept
+    EXPECT_EQ(table.state(), Table::State::Insert);
+    EXPECT_EQ(searchCount("ignis"), 0u);  // not before it is posted
+    table.post();
+    EXPECT_EQ(table.state(), Table::State::Browse);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"domus, us f|дом", "via, ae f|дорога", "ignis, is m|огонь"}));
+    EXPECT_EQ(searchCount("ignis"), 1u);
+}
+
+TEST_F(TableTest, ChangedAndDeletedRowsReachTheDisk) {
+    table.next();
+    table.edit();
+    type("via, ae f", "дорога, путь");
+    table.post();
+    table.first();
+    table.deleteRow();
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"via, ae f|дорога, путь"}));
+    EXPECT_EQ(table.recordCount(), 1u);
+    EXPECT_EQ(searchCount("domus"), 0u);
+    table.refresh();
+    EXPECT_EQ(utf(table.fieldText(1)), "дорога, путь");
+}
+
+TEST_F(TableTest, MovingStoresAChangedRowAndDropsAnUntouchedOne) {
+    table.insert();
+    table.next();  // untouched new row: dropped
+    EXPECT_EQ(table.recordCount(), 2u);
+    table.first();
+    table.edit();
+    type("domus, us f", "дом, жилище");
+    table.next();  // changed row: stored
+    EXPECT_EQ(onDisk()[0], "domus, us f|дом, жилище");
+    table.append();
+    type("x", "y");
+    table.cancel();
+    EXPECT_EQ(onDisk().size(), 2u);
+}
+
+TEST_F(TableTest, CloseDropsWhatWasNotPosted) {
+    table.append();
+    type("x", "y");
+    table.close();
+    EXPECT_EQ(onDisk().size(), 2u);
+}
+
+TEST_F(TableTest, EditInAnEmptyTableStartsANewRow) {
+    testing::writeTable(dir.path(), "proverbx.dbf", {}, 150, 250);
+    Table empty(dir.path());
+    empty.setName("proverbx.dbf");
+    empty.open();
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(empty.fieldText(0), "");
+    empty.edit();
+    EXPECT_EQ(empty.state(), Table::State::Insert);
+}
+
+TEST_F(TableTest, TextLongerThanTheFieldIsRefused) {
+    table.append();
+    EXPECT_NO_THROW(table.setFieldText(0, std::string(45, 'a')));
+    try {
+        table.setFieldText(0, std::string(46, 'a'));
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(utf(e.what()), "Таблица \"ruslatx.dbf\": значение длиннее поля LAT (45 символов).");
+    }
+    EXPECT_EQ(table.fieldText(0), std::string(45, 'a'));
+}
+
+TEST_F(TableTest, ALockHeldByAnotherProgramFailsThePostAndKeepsTheRow) {
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        int fd = ::open((dir / "ruslatx.dbf").c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        fcntl(fd, F_SETLKW, &lock);
+        char c = 1;
+        (void)!write(ready[1], &c, 1);
+        (void)!read(release[0], &c, 1);
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+
+    table.append();
+    type("ignis, is m", "огонь");
+    try {
+        table.post();
+        ADD_FAILURE() << "posted under another program's lock";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(utf(e.what()), "Таблица \"ruslatx.dbf\": таблица заблокирована другой программой.");
+    }
+    EXPECT_EQ(table.state(), Table::State::Insert);
+    EXPECT_EQ(onDisk().size(), 2u);
+
+    (void)!write(release[1], &c, 1);
+    waitpid(child, nullptr, 0);
+    table.post();  // the user tries again
+    EXPECT_EQ(onDisk().size(), 3u);
+}
+
+}  // namespace
+}  // namespace store
