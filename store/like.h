@@ -17,19 +17,25 @@ public:
     bool matchesUpper(std::string_view value) const;
 
 private:
-    // The pattern split at "%": runs of literal bytes and "_", matched at fixed length.
+    // A run of the pattern between "%" signs, matched at a fixed length. Byte k of a value matches
+    // when (byte | mask[k]) == want[k]: mask 0x20 for a capital letter (so its small form matches
+    // too, as UPPER would make it), 0 for every other byte, and 0xFF with want 0xFF for "_".
     struct Segment {
-        std::string bytes;  // "_" marks a single-character wildcard when wild[i]
-        std::vector<bool> wild;
-        bool hasWild = false;
+        std::string want;
+        std::string mask;
+        size_t firstLiteral = 0;  // the two bytes a search looks for first; both 0 when all "_"
+        size_t lastLiteral = 0;
+        bool hasLiteral = false;
+        size_t size() const { return want.size(); }
     };
 
-    bool segmentAt(const Segment& s, std::string_view value, size_t at) const;
-    size_t findSegment(const Segment& s, std::string_view value, size_t from) const;
+    static bool segmentAt(const Segment& s, const char* value, size_t at);  // needs at + size <= length
+    static size_t findSegment(const Segment& s, std::string_view value, size_t from);
 
     std::vector<Segment> segments_;
     bool anchoredStart_ = true;  // no "%" before the first segment
     bool anchoredEnd_ = true;    // no "%" after the last segment
+    bool impossible_ = false;    // a small letter in LIKE ("s"): no capitalised value holds it
     size_t minLength_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // The rows a statement returns: pairs of values in the selected columns' order, sorted and distinct.
-// The values are views into the table images the result keeps alive.
+// The values are views into storage the result keeps alive: the table images, or the bytes a
+// statement copied out of the tables.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,7 @@ class ResultSet {
 public:
     ResultSet(sql::Column first, sql::Column second, std::vector<std::shared_ptr<const dbf::Image>> images,
               std::vector<ResultRow> rows);
+    ResultSet(sql::Column first, sql::Column second, std::shared_ptr<const void> storage, std::vector<ResultRow> rows);
 
     size_t size() const { return rows_.size(); }
     const ResultRow& row(size_t i) const { return rows_[i]; }
@@ -34,7 +36,7 @@ public:
 private:
     sql::Column first_;
     sql::Column second_;
-    std::vector<std::shared_ptr<const dbf::Image>> images_;
+    std::vector<std::shared_ptr<const void>> storage_;
     std::vector<ResultRow> rows_;
 };
 

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Sets up what is missing, builds, and starts Sermovox on the bundled tables.
+# Sets up what is missing, builds, and starts Sermovox on the bundled tables, in the user's own data
+# folder (see tools/sermovox-launch).
 set -eu
 cd "$(dirname "$0")/.."
 tools/build.sh
-cd build/data
-../bin/sermovox-query 'SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat'
+exec tools/sermovox-launch "$PWD/build/bin/sermovox" "$PWD/build/data"

@@ -1,0 +1,50 @@
+// The help window (see help.h). It first opens at left 203, top 117 of the screen.
+#include "help.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "form.h"
+#include "texts.h"
+
+namespace {
+
+QPlainTextEdit* newMemo(QWidget* parent, const char* name, QRect geometry, const QString& textFile) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(geometry);
+    memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    memo->setFont(reference::pixelFont("Times New Roman", 16));
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setTabChangesFocus(true);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setPlainText(reference::embeddedText(textFile));
+    return memo;
+}
+
+}  // namespace
+
+TF_help::TF_help(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      Memo1(newMemo(this, "Memo1", {0, 0, 661, 129}, "help/summary.txt")),
+      Memo2(newMemo(this, "Memo2", {0, 129, 661, 392}, "help/guide.txt")),
+      B_close(new QPushButton("Закрыть", this)) {
+    reference::setUpForm(this, "F_help", "Инструкция для пользователя", {661, 521});
+
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setTabStopDistance(8 * Memo2->fontMetrics().averageCharWidth());
+
+    B_close->setObjectName("B_close");
+    B_close->setGeometry(562, 488, 75, 25);
+    B_close->setAutoDefault(true);
+    connect(B_close, &QPushButton::clicked, this, &TF_help::B_closeClick);
+
+    move(203, 117);
+}
+
+void TF_help::B_closeClick() { hide(); }

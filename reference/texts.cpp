@@ -1,0 +1,28 @@
+// Access to the embedded files (see texts.h). The resources live in this static library, so they are
+// registered by hand before their first use.
+#include "texts.h"
+
+#include <QFile>
+#include <string_view>
+
+#include "qtext.h"
+
+static void registerResources() { Q_INIT_RESOURCE(reference); }
+
+namespace reference {
+
+QString embeddedPath(const QString& name) {
+    static const bool registered = (registerResources(), true);
+    (void)registered;
+    return ":/reference/" + name;
+}
+
+QString embeddedText(const QString& name) {
+    QFile file(embeddedPath(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.endsWith('\n')) bytes.chop(1);
+    return qtext::toQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+}  // namespace reference

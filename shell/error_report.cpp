@@ -1,0 +1,40 @@
+// The default error report.
+#include "error_report.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "cp1251.h"
+#include "engine_error.h"
+#include "qtext.h"
+
+namespace errors {
+
+QString withClosingPeriod(const QString& message) {
+    if (message.isEmpty()) return message;
+    char32_t last = message.toStdU32String().back();
+    auto code = store::cp1251::fromUnicode(last);
+    // A character without a code sorts after "." as well: it is no punctuation of the code page.
+    if (!code || *code > '.') return message + ".";
+    return message;
+}
+
+QString currentMessage() {
+    try {
+        throw;
+    } catch (const store::EngineError& e) {
+        return qtext::toQString(e.what());
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Неизвестная ошибка");
+    }
+}
+
+void showReport(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Sermovox"), withClosingPeriod(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace errors

@@ -1,0 +1,65 @@
+// The result grid.
+#include "result_grid.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "result_model.h"
+
+ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(17);
+    verticalHeader()->setMinimumSectionSize(10);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    setFrameShadow(QFrame::Sunken);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The selection stays visible, in its active colours, while the grid has no focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &ResultGrid::exchangeColumns);
+}
+
+void ResultGrid::setResultModel(ResultModel* model) {
+    model_ = model;
+    setModel(model);
+    setColumnWidth(0, 268);
+    setColumnWidth(1, 266);
+}
+
+void ResultGrid::exchangeColumns(int, int, int) {
+    // Put the sections back in logical order and let the model's columns trade their fields and
+    // widths instead, so that column 0 is always the leftmost.
+    QHeaderView* header = horizontalHeader();
+    int width0 = columnWidth(0);
+    int width1 = columnWidth(1);
+    {
+        QSignalBlocker block(header);
+        header->moveSection(header->visualIndex(0), 0);
+    }
+    if (model_) model_->swapColumns();
+    setColumnWidth(0, width1);
+    setColumnWidth(1, width0);
+}
+
+void ResultGrid::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty()) emit characterKey();
+    QTableView::keyPressEvent(event);
+}
+
+void ResultGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) emit dataCellReleased();
+}
+
+void ResultGrid::contextMenuEvent(QContextMenuEvent* event) { emit popupRequested(event->globalPos()); }

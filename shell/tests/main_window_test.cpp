@@ -1,0 +1,326 @@
+// The main window over small fixture tables: start-up, search, base switch, letter lists, the grid,
+// the navigator, saving and the proverb of the moment.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "edit.h"
+#include "engine_error.h"
+#include "fixture.h"
+#include "main.h"
+#include "modal.h"
+#include "navigator.h"
+#include "result_grid.h"
+#include "result_model.h"
+#include "windows.h"
+
+using store::testing::cp;
+
+namespace {
+
+// Types text as a person does, Cyrillic included.
+void type(QWidget* w, const QString& text) {
+    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+// Types a name into the save dialog's file name field and confirms, as a person does.
+void typeFileName(QWidget* dialog, const QString& name) {
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    field->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<store::testing::TempDir> dir;
+    TF_main* w = nullptr;
+
+    QString message() const { return w->panelText(0); }
+    QString column(int c) const { return w->DataSource1->columnField(c); }
+    QString cell(int row, int c) const { return w->DataSource1->text(row, c); }
+    int rows() const { return w->DataSource1->rowCount(); }
+    void search(const QString& phrase) {
+        w->E_str->clear();
+        type(w->E_str, phrase);
+        enter(w->E_str);
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<store::testing::TempDir>();
+        store::testing::writeTable(dir->path(), "ruslat.dbf",
+                                   {{"aqua, ae f", "вода, влага"}, {"terra, ae f", "земля"}, {"templum, i n", "храм"},
+                                    {"tempus, oris n", "время"}, {"amicus, i m", "друг"}},
+                                   60, 120);
+        store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
+        store::testing::writeTable(dir->path(), "proverb.dbf",
+                                   {{"Festina lente", "Поспешай медленно"}, {"Amicus certus in re incerta cernitur",
+                                                                              "Верный друг познается в беде"}},
+                                   150, 250);
+        store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
+        w = new TF_main(dir->path());
+        F_main = w;
+        F_edit = new TF_edit(dir->path());
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    void cleanup() {
+        delete F_edit;
+        F_edit = nullptr;
+        delete w;
+        w = nullptr;
+        F_main = nullptr;
+        dir.reset();
+    }
+
+    void startUp() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sermovox v 1.2"));
+        QCOMPARE(message(), QStringLiteral("Записей в базе: 6"));
+        QCOMPARE(column(0), QStringLiteral("LAT"));
+        QCOMPARE(cell(0, 0), QStringLiteral("amicus, i m"));  // ordered by the Latin text
+        QCOMPARE(cell(2, 0), QStringLiteral("aquila, ae f"));  // the additional table with the main one
+        QVERIFY(w->B_ruslat->font().bold());
+        QVERIFY(!w->B_proverb->font().bold());
+        QCOMPARE(w->CB_lat->currentIndex(), -1);
+        QCOMPARE(w->CB_rus->count(), 27);
+        QCOMPARE(w->CB_lat->count(), 27);
+        QCOMPARE(w->CB_rus->itemText(26), QStringLiteral("Я"));
+        QCOMPARE(QApplication::focusWidget(), w->E_str);
+        QCOMPARE(w->keyField(), std::string("lat"));
+        QVERIFY(w->searchStatement().empty());
+        QVERIFY(w->panelText(1).contains(QStringLiteral("  [ ")));  // the first activation picked a proverb
+        QCOMPARE(w->DBGrid->columnWidth(0), 268);
+        QVERIFY(!w->DBNavigator1->firstButton()->isEnabled());
+        QVERIFY(w->DBNavigator1->lastButton()->isEnabled());
+        QCOMPARE(w->DBNavigator1->firstButton()->toolTip(), QStringLiteral("First record"));
+    }
+
+    void missingTableAtStartUp() {
+        std::filesystem::remove(dir->path() / "proverb.dbf");
+        try {
+            TF_main broken(dir->path());
+            QFAIL("made a window without proverb.dbf");
+        } catch (const store::EngineError& e) {
+            QCOMPARE(QString::fromStdString(store::testing::utf(e.what())),
+                     QStringLiteral("Таблица \"proverb.dbf\": файл не найден."));
+        }
+    }
+
+    void searchLatinAndRussian() {
+        search(QStringLiteral("temp"));
+        QCOMPARE(message(), QStringLiteral("2 записей найдено."));
+        QCOMPARE(rows(), 2);
+        QCOMPARE(cell(0, 0), QStringLiteral("templum, i n"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->DBGrid));
+        search(QStringLiteral("вода"));
+        QCOMPARE(column(0), QStringLiteral("rus"));
+        QCOMPARE(w->DBGrid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("RUS"));
+        QCOMPARE(cell(0, 0), QStringLiteral("вода, влага"));
+        QCOMPARE(w->keyField(), std::string("rus"));
+        search(QStringLiteral("zzz"));
+        QCOMPARE(message(), QStringLiteral("0 записей найдено."));
+    }
+
+    void rejectedPhrase_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("invalid");
+        QTest::addColumn<QString>("keyAfter");
+        QTest::newRow("empty") << "" << QStringLiteral("<пустая строка>") << "lat";
+        QTest::newRow("digits and hyphen") << "aqua-1" << "-1" << "lat";
+        QTest::newRow("letters still switch") << QStringLiteral("вода-1") << "-1" << "rus";
+        QTest::newRow("no code in Windows-1251") << QStringLiteral("aquā☃") << QStringLiteral("ā☃") << "lat";
+        QTest::newRow("yo") << QStringLiteral("ёлка") << QStringLiteral("ё") << "rus";
+    }
+
+    void rejectedPhrase() {
+        QFETCH(QString, phrase);
+        QFETCH(QString, invalid);
+        QFETCH(QString, keyAfter);
+        std::string before = w->searchStatement();
+        int rowsBefore = rows();
+        w->E_str->setText(phrase);
+        modal::answerNext(modal::pressOk);
+        enter(w->E_str);
+        QVERIFY(modal::answered());
+        QCOMPARE(modal::caption(), QStringLiteral("Error"));
+        QCOMPARE(modal::text(), QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid + "\"");
+        QCOMPARE(message(), QStringLiteral("Ошибка"));
+        QCOMPARE(w->focusWidget(), w->E_str);
+        QCOMPARE(w->searchStatement(), before);
+        QCOMPARE(rows(), rowsBefore);
+        QCOMPARE(QString::fromStdString(w->keyField()), keyAfter);
+    }
+
+    void maskOnlyKeepsTheColumnsOfTheLastLetterSearch() {
+        search(QStringLiteral("вода"));
+        w->CB_lat->setCurrentIndex(1);  // "A": the filter names LAT first but leaves the key column alone
+        QCOMPARE(column(0), QStringLiteral("LAT"));
+        search(QStringLiteral("*"));
+        QCOMPARE(column(0), QStringLiteral("rus"));
+        QCOMPARE(rows(), 6);
+    }
+
+    void baseSwitch() {
+        search(QStringLiteral("вода"));
+        w->E_str->setText(QStringLiteral("amicus"));
+        QTest::mouseClick(w->B_proverb, Qt::LeftButton);
+        QCOMPARE(message(), QStringLiteral("База \"Пословицы\". 2 записей."));
+        QVERIFY(w->B_proverb->font().bold());
+        QVERIFY(!w->B_ruslat->font().bold());
+        QCOMPARE(w->base(), std::string("proverb"));
+        QCOMPARE(column(0), QStringLiteral("rus"));  // the columns stay as the search named them
+        QCOMPARE(cell(0, 1), QStringLiteral("Amicus certus in re incerta cernitur"));  // still by the Latin text
+        QCOMPARE(QApplication::focusWidget(), w->E_str);
+        QCOMPARE(w->E_str->text(), QStringLiteral("amicus"));
+        enter(w->E_str);
+        QCOMPARE(message(), QStringLiteral("1 записей найдено."));
+        QVERIFY(w->searchStatement().find("proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\")") != std::string::npos);
+    }
+
+    void baseSwitchWithAMissingTable() {
+        std::filesystem::remove(dir->path() / "proverbx.dbf");
+        modal::answerNext(modal::pressOk);
+        QTest::mouseClick(w->B_proverb, Qt::LeftButton);
+        QVERIFY(modal::answered());
+        QCOMPARE(modal::caption(), QStringLiteral("Sermovox"));
+        QCOMPARE(modal::text(), QStringLiteral("Таблица \"proverbx.dbf\": файл не найден."));
+        QCOMPARE(message(), QStringLiteral("Ждите..."));
+        QCOMPARE(w->base(), std::string("proverb"));
+        QVERIFY(!w->Query.isOpen());
+        QCOMPARE(rows(), 0);
+        QVERIFY(w->B_ruslat->font().bold());
+        QVERIFY(!w->DBNavigator1->nextButton()->isEnabled());
+        // With the list closed, the grid copies nothing and the menu items do nothing.
+        w->E_str->setText(QStringLiteral("keep"));
+        QTest::keyClick(w->DBGrid, Qt::Key_A);
+        QCOMPARE(w->E_str->text(), QStringLiteral("keep"));
+        w->N2->trigger();
+        QTest::mouseClick(w->B_ruslat, Qt::LeftButton);
+        QCOMPARE(message(), QStringLiteral("База \"Словарь\". 6 записей."));
+    }
+
+    void letterLists() {
+        w->CB_rus->setCurrentIndex(w->CB_rus->findText(QStringLiteral("В")));
+        QCOMPARE(column(0), QStringLiteral("RUS"));
+        QCOMPARE(message(), QStringLiteral("2 записей найдено."));
+        QCOMPARE(cell(0, 0), QStringLiteral("вода, влага"));
+        QCOMPARE(cell(1, 0), QStringLiteral("время"));
+        w->CB_lat->setCurrentIndex(w->CB_lat->findText(QStringLiteral("Q")));
+        QCOMPARE(message(), QStringLiteral("0 записей найдено."));
+        w->CB_lat->setCurrentIndex(0);  // "*": everything
+        QCOMPARE(rows(), 6);
+        QCOMPARE(w->keyField(), std::string("lat"));
+        QCOMPARE(w->CB_rus->currentText(), QStringLiteral("В"));  // the other list keeps its item
+    }
+
+    void gridCopiesTheFirstColumn() {
+        search(QStringLiteral("вода"));
+        QTest::keyClick(w->DBGrid, Qt::Key_Down);  // no character: no copy
+        QCOMPARE(w->E_str->text(), QStringLiteral("вода"));
+        QTest::keyClick(w->DBGrid, Qt::Key_X);
+        QCOMPARE(w->E_str->text(), QStringLiteral("вода, влага"));
+        search(QStringLiteral("temp"));
+        QRect second = w->DBGrid->visualRect(w->DataSource1->index(1, 1));
+        QTest::mouseClick(w->DBGrid->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(w->E_str->text(), QStringLiteral("tempus, oris n"));  // column 0, whatever cell was clicked
+        QCOMPARE(w->Query.currentRow(), size_t{1});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->DBGrid));
+    }
+
+    void columnDragExchangesTheColumns() {
+        QHeaderView* header = w->DBGrid->horizontalHeader();
+        header->moveSection(1, 0);
+        QCOMPARE(header->visualIndex(0), 0);
+        QCOMPARE(column(0), QStringLiteral("RUS"));
+        QTest::keyClick(w->DBGrid, Qt::Key_Space);
+        QCOMPARE(w->E_str->text(), cell(static_cast<int>(w->Query.currentRow()), 0));
+        QCOMPARE(w->E_str->text(), QStringLiteral("друг"));
+    }
+
+    void navigatorAndPopupMenu() {
+        w->N2->trigger();
+        QCOMPARE(w->Query.currentRow(), size_t{5});
+        QVERIFY(!w->DBNavigator1->lastButton()->isEnabled());
+        QVERIFY(w->DBNavigator1->firstButton()->isEnabled());
+        QCOMPARE(w->DBGrid->currentIndex().row(), 5);
+        w->N1->trigger();
+        QCOMPARE(w->DBGrid->currentIndex().row(), 0);
+        QTest::mouseClick(w->DBNavigator1->nextButton(), Qt::LeftButton);
+        QCOMPARE(w->Query.currentRow(), size_t{1});
+    }
+
+    void saveTheList() {
+        search(QStringLiteral("temp"));
+        QString path = QString::fromStdString((dir->path() / "list").string());
+        modal::answerNext([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->selectedFiles().value(0).section('/', -1), QStringLiteral("out.txt"));
+            typeFileName(dialog, path);
+        });
+        w->N4->trigger();
+        QVERIFY(modal::answered());
+        QCOMPARE(message(), QStringLiteral("Файл сохранен."));
+        std::string file = store::testing::readFile(dir->path() / "list.txt");  // ".txt" added
+        std::string rule(78, '-');
+        QCOMPARE(file, "[Sermovox 1.0] Searching keys: \"temp\". Records found: 2.\r\n\r\n" + rule + "\r\n" +
+                           "templum, i n" + std::string(38, ' ') + cp("храм") + "\r\n" + "tempus, oris n" +
+                           std::string(36, ' ') + cp("время") + "\r\n" + rule);
+        QCOMPARE(w->DBGrid->currentIndex().row(), 1);  // the walk ends on the last row
+
+        modal::answerNext([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+        w->B_save->click();
+        QVERIFY(modal::answered());
+        QCOMPARE(message(), QStringLiteral("Файл сохранен."));  // cancel changes nothing
+    }
+
+    void saveFailureIsReportedNeverSuccess() {
+        modal::answerNext([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            modal::answerNext(modal::pressOk);  // then the error report
+            typeFileName(dialog, QString::fromStdString((dir->path() / "no-such-folder" / "x.txt").string()));
+        });
+        w->B_save->click();
+        QCOMPARE(modal::caption(), QStringLiteral("Sermovox"));
+        QCOMPARE(message(), QStringLiteral("Запись в файл..."));
+    }
+
+    void proverbOfTheMoment() {
+        w->TimerTimer();
+        QString text = w->panelText(1);
+        QVERIFY(text == QStringLiteral("Поспешай медленно  [ Festina lente ]") ||
+                text == QStringLiteral("Верный друг познается в беде  [ Amicus certus in re incerta cernitur ]"));
+        QCOMPARE(w->Timer->interval(), 10000);
+        QVERIFY(w->Timer->isActive());
+    }
+
+    void editorFollowsTheBase() {
+        QTest::mouseClick(w->B_proverb, Qt::LeftButton);
+        QTest::mouseClick(w->B_edit, Qt::LeftButton);
+        QCOMPARE(F_edit->B_base->text(), QStringLiteral("Пословицы"));
+        QCOMPARE(F_edit->T_edit.fileName(), std::string("proverbx.dbf"));
+        QVERIFY(F_edit->isVisible());
+        F_edit->B_base->click();
+        QCOMPARE(F_edit->T_edit.fileName(), std::string("ruslatx.dbf"));
+        QCOMPARE(w->base(), std::string("proverb"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,54 @@
+// Scheduled answers to modal widgets.
+#include "modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace modal {
+namespace {
+
+bool g_answered = false;
+QString g_caption;
+QString g_text;
+
+}  // namespace
+
+void answerNext(std::function<void(QWidget*)> answer, int deadlineMs) {
+    g_answered = false;
+    g_caption.clear();
+    g_text.clear();
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box) {
+            poll->stop();
+            g_answered = true;
+            g_caption = box->windowTitle();
+            if (auto* message = qobject_cast<QMessageBox*>(box)) g_text = message->text();
+            answer(box);
+        } else if (clock->elapsed() > deadlineMs) {
+            poll->stop();
+        } else {
+            return;
+        }
+        poll->deleteLater();
+        delete clock;
+    });
+    poll->start();
+}
+
+bool answered() { return g_answered; }
+QString caption() { return g_caption; }
+QString text() { return g_text; }
+
+void pressOk(QWidget* box) {
+    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->accept();
+}
+
+}  // namespace modal
