@@ -7,6 +7,7 @@
 #include "about.h"
 #include "edit.h"
 #include "error_report.h"
+#include "fonts.h"
 #include "help.h"
 #include "main.h"
 #include "splash.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sermovox"));
+    fonts::installSubstitutes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/reference/icons/sermovox-48.png")));
     // Tables are files of the folder that is current now; nothing later moves it.
     const std::filesystem::path dataFolder = std::filesystem::current_path();

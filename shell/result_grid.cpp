@@ -14,6 +14,7 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell edge
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(17);
     verticalHeader()->setMinimumSectionSize(10);

@@ -284,6 +284,23 @@ private slots:
                            std::string(36, ' ') + cp("время") + "\r\n" + rule);
         QCOMPARE(w->DBGrid->currentIndex().row(), 1);  // the walk ends on the last row
 
+        // The next save offers the name last chosen, and replacing that file asks first.
+        bool asked = false;
+        modal::answerNext([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            QCOMPARE(dialog->selectedFiles().value(0), path + ".txt");
+            modal::answerNext([&](QWidget* question) {
+                asked = qobject_cast<QMessageBox*>(question) != nullptr;
+                qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        w->N1->trigger();
+        w->E_str->setText(QStringLiteral("\"x\""));
+        w->B_save->click();
+        QVERIFY(asked);
+        QVERIFY(store::testing::readFile(dir->path() / "list.txt").rfind("[Sermovox 1.0] Searching keys: \"\"x\"\".", 0) == 0);
+
         modal::answerNext([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
         w->B_save->click();
         QVERIFY(modal::answered());

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace modal {
 namespace {
 
 bool g_answered = false;
+QPointer<QWidget> g_lastBox;  // a box already answered, which may linger a moment while it closes
 QString g_caption;
 QString g_text;
 
@@ -25,15 +27,20 @@ void answerNext(std::function<void(QWidget*)> answer, int deadlineMs) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [=] {
+        if (g_lastBox && !g_lastBox->isVisible()) g_lastBox = nullptr;
         QWidget* box = QApplication::activeModalWidget();
+        if (box && (box == g_lastBox || !box->isVisible())) box = nullptr;
         if (box) {
+            g_lastBox = box;
             poll->stop();
             g_answered = true;
             g_caption = box->windowTitle();
             if (auto* message = qobject_cast<QMessageBox*>(box)) g_text = message->text();
             answer(box);
         } else if (clock->elapsed() > deadlineMs) {
+            // A box that comes too late is closed, so the test fails instead of hanging.
             poll->stop();
+            if (QWidget* late = QApplication::activeModalWidget()) late->close();
         } else {
             return;
         }
