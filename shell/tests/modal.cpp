@@ -19,6 +19,7 @@ QString g_text;
 }  // namespace
 
 void answerNext(std::function<void(QWidget*)> answer, int deadlineMs) {
+    if (g_lastBox && !g_lastBox->isVisible()) g_lastBox = nullptr;
     g_answered = false;
     g_caption.clear();
     g_text.clear();
