@@ -48,20 +48,28 @@ std::string baseStatement(std::string_view base) {
     return "SELECT lat,rus FROM " + b + ".dbf UNION SELECT lat,rus FROM " + b + "x.dbf ORDER BY lat";
 }
 
-std::string latinLetterStatement(std::string_view item, std::string_view base) {
+namespace {
+
+// The three lines of a letter list. The Latin list compares with the pattern as it stands, in
+// parentheses; the Russian list capitalises it too. Both give the same rows for a capital letter.
+std::string letterStatement(std::string_view item, std::string_view base, const std::string& key,
+                            const std::string& pair, const std::string& patternOpen) {
     std::string letter = item == "*" ? "%" : std::string(item);
     std::string b(base);
-    return "SELECT lat,rus FROM " + b + ".dbf WHERE UPPER(lat) LIKE (\"" + letter + "%\")\r\n" +
-           " UNION SELECT lat,rus FROM " + b + "x.dbf WHERE UPPER(lat) LIKE (\"" + letter + "%\")\r\n" +
-           " ORDER BY lat\r\n";
+    std::string like = "UPPER(" + key + ") LIKE " + patternOpen + letter + "%\")\r\n";
+    std::string select = "SELECT " + key + "," + pair + " FROM ";
+    return select + b + ".dbf WHERE " + like + " UNION " + select + b + "x.dbf WHERE " + like + " ORDER BY " + key +
+           "\r\n";
+}
+
+}  // namespace
+
+std::string latinLetterStatement(std::string_view item, std::string_view base) {
+    return letterStatement(item, base, "lat", "rus", "(\"");
 }
 
 std::string russianLetterStatement(std::string_view item, std::string_view base) {
-    std::string letter = item == "*" ? "%" : std::string(item);
-    std::string b(base);
-    return "SELECT rus,lat FROM " + b + ".dbf WHERE UPPER(rus) LIKE UPPER(\"" + letter + "%\")\r\n" +
-           " UNION SELECT rus,lat FROM " + b + "x.dbf WHERE UPPER(rus) LIKE UPPER(\"" + letter + "%\")\r\n" +
-           " ORDER BY rus\r\n";
+    return letterStatement(item, base, "rus", "lat", "UPPER(\"");
 }
 
 bool isAccepted(unsigned char c) {
