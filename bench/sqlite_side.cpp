@@ -16,7 +16,9 @@ void check(sqlite3* db, int rc, const char* what) {
         throw std::runtime_error(std::string("sqlite: ") + what + ": " + sqlite3_errmsg(db));
 }
 
-void exec(sqlite3* db, const char* sql) { check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql); }
+void exec(sqlite3* db, const char* sql) {
+    check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql);
+}
 
 // UPPER of the engine over UTF-8: a-z and а-я (U+0430..U+044F) to capitals, everything else as is.
 void upperFunction(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -83,13 +85,16 @@ int dictionaryCollation(void*, int na, const void* va, int nb, const void* vb) {
 }  // namespace
 
 SqliteBase::SqliteBase(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         throw std::runtime_error("sqlite: cannot open " + file.string());
     check(db_,
-          sqlite3_create_function(db_, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+          sqlite3_create_function(db_, "upper", 1,
+                                  SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                   upperFunction, nullptr, nullptr),
           "upper");
-    check(db_, sqlite3_create_collation(db_, "dict", SQLITE_UTF8, nullptr, dictionaryCollation), "collation");
+    check(db_, sqlite3_create_collation(db_, "dict", SQLITE_UTF8, nullptr, dictionaryCollation),
+          "collation");
     exec(db_, "PRAGMA case_sensitive_like=ON");
     exec(db_, "PRAGMA mmap_size=4294967296");
     exec(db_, "PRAGMA cache_size=-262144");
@@ -98,7 +103,8 @@ SqliteBase::SqliteBase(const std::filesystem::path& file) {
 
 SqliteBase::~SqliteBase() { sqlite3_close(db_); }
 
-void SqliteBase::create(const std::filesystem::path& file, const Tables& tables, bool listingIndex) {
+void SqliteBase::create(const std::filesystem::path& file, const Tables& tables,
+                        bool listingIndex) {
     std::filesystem::remove(file);
     SqliteBase base(file);
     sqlite3* db = base.db_;
@@ -107,14 +113,19 @@ void SqliteBase::create(const std::filesystem::path& file, const Tables& tables,
     exec(db, "BEGIN");
     for (const char* table : {"ruslat", "ruslatx"}) {
         std::string name = table;
-        exec(db, ("CREATE TABLE " + name + "(lat TEXT COLLATE dict, rus TEXT COLLATE dict)").c_str());
+        exec(db,
+             ("CREATE TABLE " + name + "(lat TEXT COLLATE dict, rus TEXT COLLATE dict)").c_str());
         sqlite3_stmt* insert = nullptr;
-        check(db, sqlite3_prepare_v2(db, ("INSERT INTO " + name + " VALUES(?,?)").c_str(), -1, &insert, nullptr),
+        check(db,
+              sqlite3_prepare_v2(db, ("INSERT INTO " + name + " VALUES(?,?)").c_str(), -1, &insert,
+                                 nullptr),
               "prepare insert");
         for (const Entry& e : name == "ruslat" ? tables.main : tables.extra) {
             std::string lat = store::cp1251::toUtf8(e.lat), rus = store::cp1251::toUtf8(e.rus);
-            sqlite3_bind_text(insert, 1, lat.data(), static_cast<int>(lat.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, rus.data(), static_cast<int>(rus.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 1, lat.data(), static_cast<int>(lat.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, rus.data(), static_cast<int>(rus.size()),
+                              SQLITE_TRANSIENT);
             check(db, sqlite3_step(insert), "insert");
             sqlite3_reset(insert);
         }
@@ -126,7 +137,8 @@ void SqliteBase::create(const std::filesystem::path& file, const Tables& tables,
     exec(db, "ANALYZE");
 }
 
-size_t SqliteBase::run(const std::string& sql, std::vector<std::pair<std::string, std::string>>* rows) {
+size_t SqliteBase::run(const std::string& sql,
+                       std::vector<std::pair<std::string, std::string>>* rows) {
     sqlite3_stmt* st = nullptr;
     check(db_, sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr), sql.c_str());
     size_t count = 0;
@@ -137,8 +149,9 @@ size_t SqliteBase::run(const std::string& sql, std::vector<std::pair<std::string
         const unsigned char* b = sqlite3_column_text(st, 1);
         bytes += static_cast<size_t>(sqlite3_column_bytes(st, 0) + sqlite3_column_bytes(st, 1));
         if (rows)
-            rows->emplace_back(std::string(reinterpret_cast<const char*>(a), sqlite3_column_bytes(st, 0)),
-                               std::string(reinterpret_cast<const char*>(b), sqlite3_column_bytes(st, 1)));
+            rows->emplace_back(
+                std::string(reinterpret_cast<const char*>(a), sqlite3_column_bytes(st, 0)),
+                std::string(reinterpret_cast<const char*>(b), sqlite3_column_bytes(st, 1)));
         ++count;
     }
     sqlite3_finalize(st);

@@ -1,6 +1,7 @@
 // The statement engine against SQLite 3 and against a raw scan, side by side in one run, on
 // synthetic tables made in a temporary folder. Prints Google Benchmark's figures, then the medians,
-// the ratios ours/SQLite and ours/raw, and the peak resident memory with the whole-base listing open.
+// the ratios ours/SQLite and ours/raw, and the peak resident memory with the whole-base listing
+// open.
 //
 //   store_bench [--rows=N] [--extra-rows=N] [--keep] [Google Benchmark flags]
 //
@@ -34,7 +35,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-// ---- the raw scan: no engine, a loop over the key column's bytes ----------------------------------
+// ---- the raw scan: no engine, a loop over the key column's bytes
+// ----------------------------------
 
 struct RawLayout {
     size_t headerLength = 0, recordLength = 0, rows = 0;
@@ -42,7 +44,9 @@ struct RawLayout {
 };
 
 RawLayout rawLayout(const char* header) {
-    auto u16 = [&](size_t at) { return size_t(uint8_t(header[at])) | size_t(uint8_t(header[at + 1])) << 8; };
+    auto u16 = [&](size_t at) {
+        return size_t(uint8_t(header[at])) | size_t(uint8_t(header[at + 1])) << 8;
+    };
     RawLayout l;
     l.rows = u16(4) | u16(6) << 16;
     l.headerLength = u16(8);
@@ -60,7 +64,10 @@ RawLayout rawLayout(const char* header) {
 struct UpperTable {
     unsigned char up[256];
     UpperTable() {
-        for (int b = 0; b < 256; ++b) up[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 32 : b >= 0xE0 ? b - 32 : b);
+        for (int b = 0; b < 256; ++b)
+            up[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 32
+                                               : b >= 0xE0          ? b - 32
+                                                                    : b);
     }
 };
 const UpperTable kUpper;
@@ -77,7 +84,8 @@ bool keyPhraseTest(const unsigned char* f, size_t width, const std::string& patt
     size_t m = pattern.size();
     if (equalUpper(f, p, m)) return true;
     const unsigned char* end = f + width;
-    for (auto c = f; (c = static_cast<const unsigned char*>(std::memchr(c, ',', end - c))) != nullptr; ++c) {
+    for (auto c = f;
+         (c = static_cast<const unsigned char*>(std::memchr(c, ',', end - c))) != nullptr; ++c) {
         const unsigned char* s = c + 1;
         if (s + m <= end && equalUpper(s, p, m)) return true;
         if (s < end && *s == ' ' && s + 1 + m <= end && equalUpper(s + 1, p, m)) return true;
@@ -98,7 +106,8 @@ using RowTest = std::function<bool(const unsigned char* field, size_t width)>;
 
 size_t rawScanBytes(const char* bytes, bool rus, const RowTest& test) {
     RawLayout l = rawLayout(bytes);
-    size_t offset = rus ? l.rusOffset : l.latOffset, width = rus ? l.rusWidth : l.latWidth, count = 0;
+    size_t offset = rus ? l.rusOffset : l.latOffset, width = rus ? l.rusWidth : l.latWidth,
+           count = 0;
     auto row = reinterpret_cast<const unsigned char*>(bytes + l.headerLength);
     for (size_t r = 0; r < l.rows; ++r, row += l.recordLength)
         if (row[0] != '*' && test(row + offset, width)) ++count;
@@ -110,13 +119,16 @@ size_t rawScanFile(const fs::path& path, bool rus, const RowTest& test) {
     static std::unique_ptr<char[]> buffer(new char[1 << 20]);
     int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) throw std::runtime_error("cannot open " + path.string());
-    if (::pread(fd, buffer.get(), 4096, 0) < 64) throw std::runtime_error("short file " + path.string());
+    if (::pread(fd, buffer.get(), 4096, 0) < 64)
+        throw std::runtime_error("short file " + path.string());
     RawLayout l = rawLayout(buffer.get());
-    size_t offset = rus ? l.rusOffset : l.latOffset, width = rus ? l.rusWidth : l.latWidth, count = 0;
+    size_t offset = rus ? l.rusOffset : l.latOffset, width = rus ? l.rusWidth : l.latWidth,
+           count = 0;
     size_t perChunk = (1 << 20) / l.recordLength;
     for (size_t first = 0; first < l.rows; first += perChunk) {
         size_t n = std::min(perChunk, l.rows - first);
-        ssize_t got = ::pread(fd, buffer.get(), n * l.recordLength, l.headerLength + first * l.recordLength);
+        ssize_t got =
+            ::pread(fd, buffer.get(), n * l.recordLength, l.headerLength + first * l.recordLength);
         if (got != static_cast<ssize_t>(n * l.recordLength)) throw std::runtime_error("short read");
         auto row = reinterpret_cast<const unsigned char*>(buffer.get());
         for (size_t r = 0; r < n; ++r, row += l.recordLength)
@@ -126,50 +138,60 @@ size_t rawScanFile(const fs::path& path, bool rus, const RowTest& test) {
     return count;
 }
 
-// ---- the statements ------------------------------------------------------------------------------
+// ---- the statements
+// ------------------------------------------------------------------------------
 
 struct Statement {
-    std::string key;    // benchmark family name
-    std::string title;  // for the summary
-    std::string ours;   // Windows-1251
-    std::string sqlite; // UTF-8
-    bool rus = false;   // raw scan over RUS rather than LAT
-    RowTest raw;        // empty: no raw scan
+    std::string key;     // benchmark family name
+    std::string title;   // for the summary
+    std::string ours;    // Windows-1251
+    std::string sqlite;  // UTF-8
+    bool rus = false;    // raw scan over RUS rather than LAT
+    RowTest raw;         // empty: no raw scan
 };
 
-std::string keyPhrase(const std::string& key, const std::string& pair, const std::string& word, bool sqlite) {
+std::string keyPhrase(const std::string& key, const std::string& pair, const std::string& word,
+                      bool sqlite) {
     std::string q = sqlite ? "'" : "\"";
     std::string t = sqlite ? "ruslat" : "ruslat.dbf", tx = sqlite ? "ruslatx" : "ruslatx.dbf";
-    auto like = [&](const std::string& p) { return "UPPER(" + key + ") LIKE UPPER(" + q + p + q + ")"; };
-    std::string where = like(word + "%") + " OR " + like("%," + word + "%") + " OR " + like("%, " + word + "%");
+    auto like = [&](const std::string& p) {
+        return "UPPER(" + key + ") LIKE UPPER(" + q + p + q + ")";
+    };
+    std::string where =
+        like(word + "%") + " OR " + like("%," + word + "%") + " OR " + like("%, " + word + "%");
     std::string select = "SELECT " + key + "," + pair + " FROM ";
-    return select + t + " WHERE " + where + " UNION " + select + tx + " WHERE " + where + " ORDER BY " + key;
+    return select + t + " WHERE " + where + " UNION " + select + tx + " WHERE " + where +
+           " ORDER BY " + key;
 }
 
 std::string proverbForm(const std::string& word, bool sqlite) {
     std::string q = sqlite ? "'" : "\"";
     std::string t = sqlite ? "ruslat" : "ruslat.dbf", tx = sqlite ? "ruslatx" : "ruslatx.dbf";
     std::string where = "UPPER(lat) LIKE UPPER(" + q + "%" + word + "%" + q + ")";
-    return "SELECT lat,rus FROM " + t + " WHERE " + where + " UNION SELECT lat,rus FROM " + tx + " WHERE " + where +
-           " ORDER BY lat";
+    return "SELECT lat,rus FROM " + t + " WHERE " + where + " UNION SELECT lat,rus FROM " + tx +
+           " WHERE " + where + " ORDER BY lat";
 }
 
 std::string listing(bool sqlite) {
     return sqlite ? "SELECT lat,rus FROM ruslat UNION SELECT lat,rus FROM ruslatx ORDER BY lat"
-                  : "SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat";
+                  : "SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY "
+                    "lat";
 }
 
 std::vector<Statement> statements() {
     std::string latin = bench::kLatinWord, russian = store::cp1251::toUtf8(bench::russianWord());
     std::string latinUpper = "AQUA", russianUpper = store::cp1251::fromUtf8("ВОДА");
     std::vector<Statement> s;
-    s.push_back({"S1_key_lat", "1 key phrase \"" + latin + "\" in lat",
-                 store::cp1251::fromUtf8(keyPhrase("lat", "rus", latin, false)), keyPhrase("lat", "rus", latin, true),
-                 false, [=](const unsigned char* f, size_t w) { return keyPhraseTest(f, w, latinUpper); }});
-    s.push_back({"S2_key_rus", "2 key phrase \"" + russian + "\" in rus",
-                 store::cp1251::fromUtf8(keyPhrase("rus", "lat", russian, false)),
-                 keyPhrase("rus", "lat", russian, true), true,
-                 [=](const unsigned char* f, size_t w) { return keyPhraseTest(f, w, russianUpper); }});
+    s.push_back(
+        {"S1_key_lat", "1 key phrase \"" + latin + "\" in lat",
+         store::cp1251::fromUtf8(keyPhrase("lat", "rus", latin, false)),
+         keyPhrase("lat", "rus", latin, true), false,
+         [=](const unsigned char* f, size_t w) { return keyPhraseTest(f, w, latinUpper); }});
+    s.push_back(
+        {"S2_key_rus", "2 key phrase \"" + russian + "\" in rus",
+         store::cp1251::fromUtf8(keyPhrase("rus", "lat", russian, false)),
+         keyPhrase("rus", "lat", russian, true), true,
+         [=](const unsigned char* f, size_t w) { return keyPhraseTest(f, w, russianUpper); }});
     s.push_back({"S3_proverb", "3 proverb form \"%" + latin + "%\"", proverbForm(latin, false),
                  proverbForm(latin, true), false,
                  [=](const unsigned char* f, size_t w) { return containsTest(f, w, latinUpper); }});
@@ -177,7 +199,8 @@ std::vector<Statement> statements() {
     return s;
 }
 
-// ---- checks, machine, memory -----------------------------------------------------------------------
+// ---- checks, machine, memory
+// -----------------------------------------------------------------------
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -203,8 +226,9 @@ std::string machine() {
     utsname u{};
     uname(&u);
     std::ostringstream s;
-    s << model << ", " << sysconf(_SC_NPROCESSORS_ONLN) << " CPUs, " << (sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 30)
-      << " GB RAM; Linux " << u.release << "; g++ " << __VERSION__ << "; SQLite " << sqlite3_libversion();
+    s << model << ", " << sysconf(_SC_NPROCESSORS_ONLN) << " CPUs, "
+      << (sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 30) << " GB RAM; Linux " << u.release
+      << "; g++ " << __VERSION__ << "; SQLite " << sqlite3_libversion();
     return s.str();
 }
 
@@ -247,7 +271,8 @@ int rssProbe(const fs::path& dir) {
     return q.recordCount() > 0 ? 0 : 1;
 }
 
-// ---- the summary -------------------------------------------------------------------------------------
+// ---- the summary
+// -------------------------------------------------------------------------------------
 
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -274,22 +299,26 @@ std::string pad(const std::string& text, size_t width) {
     return text + std::string(width > chars ? width - chars : 0, ' ');
 }
 
-void printSummary(const char* what, std::map<std::string, double>& m, const std::vector<Statement>& all) {
+void printSummary(const char* what, std::map<std::string, double>& m,
+                  const std::vector<Statement>& all) {
     auto get = [&](const std::string& k) { return m.count(k) ? m[k] : 0.0; };
     std::printf("\nMedians, %s, ms\n", what);
-    std::printf("%s %9s %9s %9s %9s %12s %9s %12s\n", pad("statement", 36).c_str(), "ours", "SQLite", "raw", "raw mem",
-                "ours/SQLite", "ours/raw", "ours/raw mem");
+    std::printf("%s %9s %9s %9s %9s %12s %9s %12s\n", pad("statement", 36).c_str(), "ours",
+                "SQLite", "raw", "raw mem", "ours/SQLite", "ours/raw", "ours/raw mem");
     for (const Statement& s : all) {
         double ours = get(s.key + "/ours"), lite = get(s.key + "/sqlite");
         if (s.raw) {
             double raw = get(s.key + "/raw"), mem = get(s.key + "/raw_in_memory");
-            std::printf("%s %9.2f %9.2f %9.2f %9.2f %12.3f %9.2f %12.2f\n", pad(s.title, 36).c_str(), ours, lite, raw,
-                        mem, ours / lite, ours / raw, ours / mem);
+            std::printf("%s %9.2f %9.2f %9.2f %9.2f %12.3f %9.2f %12.2f\n",
+                        pad(s.title, 36).c_str(), ours, lite, raw, mem, ours / lite, ours / raw,
+                        ours / mem);
         } else {
             double indexed = get(s.key + "/sqlite_indexed");
-            std::printf("%s %9.2f %9.2f %9s %9s %12.3f\n", pad(s.title, 36).c_str(), ours, lite, "", "", ours / lite);
-            std::printf("%s %9s %9.2f %9s %9s %12.3f\n", pad("  SQLite with a (lat, rus) index", 36).c_str(), "",
-                        indexed, "", "", ours / indexed);
+            std::printf("%s %9.2f %9.2f %9s %9s %12.3f\n", pad(s.title, 36).c_str(), ours, lite, "",
+                        "", ours / lite);
+            std::printf("%s %9s %9.2f %9s %9s %12.3f\n",
+                        pad("  SQLite with a (lat, rus) index", 36).c_str(), "", indexed, "", "",
+                        ours / indexed);
         }
     }
 }
@@ -309,15 +338,22 @@ int main(int argc, char** argv) {
         std::string a = args[i];
         if (a.rfind("--rss-probe=", 0) == 0) return rssProbe(a.substr(12));
         bool ours = true;
-        if (a.rfind("--rows=", 0) == 0) options.rows = std::stoul(a.substr(7));
-        else if (a.rfind("--extra-rows=", 0) == 0) options.extraRows = std::stoul(a.substr(13));
-        else if (a == "--keep") options.keep = true;
-        else ours = false;
+        if (a.rfind("--rows=", 0) == 0)
+            options.rows = std::stoul(a.substr(7));
+        else if (a.rfind("--extra-rows=", 0) == 0)
+            options.extraRows = std::stoul(a.substr(13));
+        else if (a == "--keep")
+            options.keep = true;
+        else
+            ours = false;
         if (a.rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
-        if (ours) args.erase(args.begin() + static_cast<long>(i));
-        else ++i;
+        if (ours)
+            args.erase(args.begin() + static_cast<long>(i));
+        else
+            ++i;
     }
-    std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
+    std::string repetitions = "--benchmark_repetitions=5",
+                aggregates = "--benchmark_report_aggregates_only=true";
     if (!repetitionsGiven) args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
     int benchArgc = static_cast<int>(args.size());
     benchmark::Initialize(&benchArgc, args.data());
@@ -346,9 +382,11 @@ int main(int argc, char** argv) {
         bench::SqliteBase::create(dir / "plain.sqlite", tables, false);
         bench::SqliteBase::create(dir / "indexed.sqlite", tables, true);
     }
-    double tableMb = double(fs::file_size(dir / "ruslat.dbf") + fs::file_size(dir / "ruslatx.dbf")) / (1 << 20);
-    std::printf("Tables: %zu + %zu rows, %.1f MB of DBF, made in %s in %.1f s\n", options.rows, options.extraRows,
-                tableMb, dir.c_str(), std::chrono::duration<double>(Clock::now() - started).count());
+    double tableMb =
+        double(fs::file_size(dir / "ruslat.dbf") + fs::file_size(dir / "ruslatx.dbf")) / (1 << 20);
+    std::printf("Tables: %zu + %zu rows, %.1f MB of DBF, made in %s in %.1f s\n", options.rows,
+                options.extraRows, tableMb, dir.c_str(),
+                std::chrono::duration<double>(Clock::now() - started).count());
 
     bench::SqliteBase plain(dir / "plain.sqlite"), indexed(dir / "indexed.sqlite");
     auto all = statements();
@@ -359,25 +397,29 @@ int main(int argc, char** argv) {
         indexed.run(s.sqlite, &liteIndexed);
         std::string raw;
         if (s.raw) {
-            size_t n = rawScanFile(dir / "ruslat.dbf", s.rus, s.raw) + rawScanFile(dir / "ruslatx.dbf", s.rus, s.raw);
+            size_t n = rawScanFile(dir / "ruslat.dbf", s.rus, s.raw) +
+                       rawScanFile(dir / "ruslatx.dbf", s.rus, s.raw);
             raw = ", raw scan " + std::to_string(n) + " matching rows before UNION";
         }
         bool same = ours == lite && ours == liteIndexed;
         agree = agree && same;
-        std::printf("Statement %s: %zu rows%s; SQLite %s\n", s.title.c_str(), ours.size(), raw.c_str(),
-                    same ? "returns the same rows in the same order" : "DIFFERS");
+        std::printf("Statement %s: %zu rows%s; SQLite %s\n", s.title.c_str(), ours.size(),
+                    raw.c_str(), same ? "returns the same rows in the same order" : "DIFFERS");
     }
     if (!agree) return 1;
 
     std::string mainBytes, extraBytes;
     {
-        std::ifstream m(dir / "ruslat.dbf", std::ios::binary), x(dir / "ruslatx.dbf", std::ios::binary);
+        std::ifstream m(dir / "ruslat.dbf", std::ios::binary),
+            x(dir / "ruslatx.dbf", std::ios::binary);
         mainBytes.assign(std::istreambuf_iterator<char>(m), {});
         extraBytes.assign(std::istreambuf_iterator<char>(x), {});
     }
     for (const Statement& s : all) {
         auto reg = [](const std::string& name, std::function<void(benchmark::State&)> f) {
-            benchmark::RegisterBenchmark(name.c_str(), f)->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark(name.c_str(), f)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         };
         reg(s.key + "/ours", [&, text = s.ours](benchmark::State& st) {
             for (auto _ : st) {
@@ -411,12 +453,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nraw: the file read in 1 MB chunks and scanned; raw mem: the same scan over bytes already in memory\n");
+    std::printf(
+        "\nraw: the file read in 1 MB chunks and scanned; raw mem: the same scan over bytes "
+        "already in memory\n");
     printSummary("wall-clock time", reporter.wall, all);
     printSummary("CPU time of the process", reporter.cpu, all);
-    std::printf("Targets: statements 1-3 ours/SQLite <= 0.2 and ours/raw <= 4; listing ours/SQLite <= 0.5\n");
+    std::printf(
+        "Targets: statements 1-3 ours/SQLite <= 0.2 and ours/raw <= 4; listing ours/SQLite <= "
+        "0.5\n");
     long rss = listingPeakRssKb(dir);
-    std::printf("Peak RSS with the listing open: %.1f MB = %.2f x the tables' %.1f MB (target <= 2)\n", rss / 1024.0,
-                rss / 1024.0 / tableMb, tableMb);
+    std::printf(
+        "Peak RSS with the listing open: %.1f MB = %.2f x the tables' %.1f MB (target <= 2)\n",
+        rss / 1024.0, rss / 1024.0 / tableMb, tableMb);
     return rss > 0 ? 0 : 1;
 }

@@ -36,8 +36,8 @@ private:
 };
 
 // Latin: no "q", so "aqua" only appears where it is planted.
-const char* const kLatinOnsets[] = {"b", "c", "d", "f", "g", "l", "m", "n", "p", "r", "s", "t", "v",
-                                    "cr", "tr", "pr", "st", "sp", "gr", "fl", ""};
+const char* const kLatinOnsets[] = {"b", "c", "d",  "f",  "g",  "l",  "m",  "n",  "p",  "r", "s",
+                                    "t", "v", "cr", "tr", "pr", "st", "sp", "gr", "fl", ""};
 const char* const kLatinVowels[] = {"a", "e", "i", "o", "u", "ae", "au"};
 const char* const kLatinCodas[] = {"", "", "", "n", "r", "s", "t", "l", "m", "x"};
 
@@ -46,20 +46,35 @@ struct Pattern {
     const char* forms;   // the rest, after ", "
 };
 const Pattern kLatinPatterns[] = {
-    {"a", "ae f"},     {"us", "i m"},          {"um", "i n"},         {"or", "oris m"},
-    {"io", "ionis f"}, {"us", "us m"},         {"es", "ei f"},        {"o", "avi, atum, are"},
-    {"eo", "ui, itum, ere"}, {"o", "xi, ctum, ere"}, {"io", "ivi, itum, ire"}, {"us", "a, um"},
-    {"is", "e"},       {"ter", "adv."},        {"ax", "acis"},        {"ens", "entis"},
+    {"a", "ae f"},
+    {"us", "i m"},
+    {"um", "i n"},
+    {"or", "oris m"},
+    {"io", "ionis f"},
+    {"us", "us m"},
+    {"es", "ei f"},
+    {"o", "avi, atum, are"},
+    {"eo", "ui, itum, ere"},
+    {"o", "xi, ctum, ere"},
+    {"io", "ivi, itum, ire"},
+    {"us", "a, um"},
+    {"is", "e"},
+    {"ter", "adv."},
+    {"ax", "acis"},
+    {"ens", "entis"},
 };
 
 // Russian: no "в", so "вода" only appears where it is planted. Kept as UTF-8 and converted once.
-const char* const kRussianOnsets[] = {"б", "г", "д", "ж", "з", "к", "л", "м", "н", "п", "р", "с", "т", "ф", "х",
-                                      "ц", "ч", "ш", "щ", "ст", "пр", "кр", "сл", "зн", "тр", ""};
+const char* const kRussianOnsets[] = {"б", "г",  "д",  "ж",  "з",  "к",  "л",  "м", "н",
+                                      "п", "р",  "с",  "т",  "ф",  "х",  "ц",  "ч", "ш",
+                                      "щ", "ст", "пр", "кр", "сл", "зн", "тр", ""};
 const char* const kRussianVowels[] = {"а", "е", "и", "о", "у", "ы", "я", "ю", "э"};
 const char* const kRussianCodas[] = {"", "", "", "н", "р", "с", "т", "л", "й", "м", "к"};
-const char* const kRussianEndings[] = {"ость", "ение", "ание", "ник", "ка", "ный", "ить", "ать", "ой", "о", ""};
+const char* const kRussianEndings[] = {"ость", "ение", "ание", "ник", "ка", "ный",
+                                       "ить",  "ать",  "ой",   "о",   ""};
 const char* const kWaterItems[] = {"вода", "вода живая", "вода ключевая", "вода талая"};
-const char* const kRussianNotes[] = {" (о воде)", " (перен.)", " (поэт.)", " (юр.)", " (мн. ч.)", " (о людях)"};
+const char* const kRussianNotes[] = {" (о воде)", " (перен.)", " (поэт.)",
+                                     " (юр.)",    " (мн. ч.)", " (о людях)"};
 
 class Generator {
 public:
@@ -90,13 +105,15 @@ private:
         const Pattern& p = random_.pick(kLatinPatterns);
         std::string head = latinStem(1 + random_.below(3));
         size_t planted = random_.below(2000);
-        if (planted == 0) head = kLatinWord + head;                    // "aqua..." headword
+        if (planted == 0) head = kLatinWord + head;                     // "aqua..." headword
         if (planted == 1) head = head.substr(0, 3) + kLatinWord + "t";  // "aqua" inside a word
         head += p.ending;
         if (random_.chance(20)) head[0] = static_cast<char>(head[0] - 'a' + 'A');  // a proper name
         std::string value = head + ", " + p.forms;
-        if (planted == 2) value += std::string(", ") + kLatinWord + latinStem(1);  // ", aqua..." item
-        else if (random_.chance(8)) value += ", " + latinStem(2).append("us");     // a second headword
+        if (planted == 2)
+            value += std::string(", ") + kLatinWord + latinStem(1);  // ", aqua..." item
+        else if (random_.chance(8))
+            value += ", " + latinStem(2).append("us");  // a second headword
         return value;
     }
 
@@ -128,9 +145,11 @@ private:
             start += random_.chance(2) ? ", " : "";
             value = start + value;
         }
-        if (planted == 1) value += ", " + waterItems_[random_.below(waterItems_.size())];  // ", вода..." item
+        if (planted == 1)
+            value += ", " + waterItems_[random_.below(waterItems_.size())];  // ", вода..." item
         if (random_.chance(10)) value += ruNotes_[random_.below(ruNotes_.size())];
-        if (random_.chance(10)) value[0] = static_cast<char>(static_cast<unsigned char>(value[0]) - 32);  // capital
+        if (random_.chance(10))
+            value[0] = static_cast<char>(static_cast<unsigned char>(value[0]) - 32);  // capital
         return value;
     }
 
@@ -139,7 +158,9 @@ private:
     std::string water_;
 };
 
-bool fits(const Entry& e, TableShape shape) { return e.lat.size() <= shape.latWidth && e.rus.size() <= shape.rusWidth; }
+bool fits(const Entry& e, TableShape shape) {
+    return e.lat.size() <= shape.latWidth && e.rus.size() <= shape.rusWidth;
+}
 
 }  // namespace
 
@@ -161,7 +182,8 @@ Tables generate(size_t rows, size_t extraRows, uint64_t seed) {
     return t;
 }
 
-void writeDbf(const std::filesystem::path& path, const std::vector<Entry>& entries, TableShape shape) {
+void writeDbf(const std::filesystem::path& path, const std::vector<Entry>& entries,
+              TableShape shape) {
     std::string bytes = store::dbf::encodeHeader({{"LAT", shape.latWidth}, {"RUS", shape.rusWidth}},
                                                  static_cast<uint32_t>(entries.size()));
     size_t recordLength = 1 + shape.latWidth + shape.rusWidth;

@@ -30,8 +30,8 @@ constexpr TableShape kExtraShape{45, 35};
 //    comma, 1 in 2000 "aqua" inside a word;
 //  - RUS: 1 row in 2000 starts with "вода", 1 in 2000 has an item ", вода..." after a comma.
 // So the key-phrase searches match about 0.1 % of the rows and the inner-word search about 0.15 %.
-extern const char* const kLatinWord;    // "aqua"
-std::string russianWord();              // "вода" in Windows-1251
+extern const char* const kLatinWord;  // "aqua"
+std::string russianWord();            // "вода" in Windows-1251
 
 // Entries of the main table (rows) and of the additional one (extraRows, a fifth of them copies of
 // main entries so that UNION has duplicates to drop), each fitting its table's widths.
@@ -42,6 +42,7 @@ struct Tables {
 Tables generate(size_t rows, size_t extraRows, uint64_t seed = 20240601);
 
 // Writes a DBF table with fields LAT and RUS of the shape's widths.
-void writeDbf(const std::filesystem::path& path, const std::vector<Entry>& entries, TableShape shape);
+void writeDbf(const std::filesystem::path& path, const std::vector<Entry>& entries,
+              TableShape shape);
 
 }  // namespace bench

@@ -55,13 +55,19 @@ RowReader::RowReader(const std::filesystem::path& path) : tableName_(path.filena
             if (prefix.size() >= fileSize) throw;
             header_ = parseHeader(readWholeFile(path, tableName_), tableName_);
         }
-        uint64_t rowsEnd = uint64_t{header_.headerLength} + uint64_t{header_.recordCount} * header_.recordLength;
-        if (rowsEnd > fileSize) fail(tableName_, "файл короче, чем его записи");
+        // The size once the header is read: another program appends a row before it counts it in
+        // the header, so every row this header counts is in the file now.
+        if (::fstat(fd_, &st) != 0) fail(tableName_, describeErrno(errno));
+        uint64_t rowsEnd =
+            uint64_t{header_.headerLength} + uint64_t{header_.recordCount} * header_.recordLength;
+        if (rowsEnd > static_cast<uint64_t>(st.st_size)) fail(tableName_, "файл короче, чем его записи");
         lat_ = *findCharField(header_, "LAT");
         rus_ = *findCharField(header_, "RUS");
         chunkRows_ = std::max<size_t>(1, kChunkBytes / header_.recordLength);
         chunkRows_ = std::min<size_t>(chunkRows_, std::max<size_t>(1, header_.recordCount));
-        buffer_.reset(new char[chunkRows_ * header_.recordLength]);
+        size_t bytes = chunkRows_ * header_.recordLength;
+        buffer_.reset(new char[bytes + kReadAhead]);
+        std::fill(buffer_.get() + bytes, buffer_.get() + bytes + kReadAhead, '\0');
     } catch (...) {
         ::close(fd_);
         throw;
@@ -75,7 +81,8 @@ size_t RowReader::next(const char*& records) {
     if (rows == 0) return 0;
     size_t bytes = rows * header_.recordLength;
     off_t at = static_cast<off_t>(header_.headerLength + nextRow_ * header_.recordLength);
-    if (readAt(fd_, buffer_.get(), bytes, at, tableName_) != bytes) fail(tableName_, "файл короче, чем его записи");
+    if (readAt(fd_, buffer_.get(), bytes, at, tableName_) != bytes)
+        fail(tableName_, "файл короче, чем его записи");
     nextRow_ += rows;
     records = buffer_.get();
     return rows;

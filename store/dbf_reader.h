@@ -26,6 +26,8 @@ public:
 
     // The next rows: sets records to the first one and returns how many follow it back to back
     // (header().recordLength bytes each); 0 after the last row. Throws when the file shrinks.
+    // At least kReadAhead readable bytes follow the last of them.
+    static constexpr size_t kReadAhead = 16;
     size_t next(const char*& records);
 
 private:

@@ -33,10 +33,13 @@ std::string readWholeFile(const std::filesystem::path& path, const std::string& 
         ::close(fd);
         throw EngineError(dbf::tableMessage(tableName, describeErrno(error)));
     }
+    // Read to the end, also past the size the file had a moment ago: another program appends a row
+    // before it counts it in the header, so every row the header read here counts is read after it.
     std::string bytes;
-    bytes.resize(static_cast<size_t>(st.st_size));
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
     size_t done = 0;
-    while (done < bytes.size()) {
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() + 65536);
         ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -44,7 +47,7 @@ std::string readWholeFile(const std::filesystem::path& path, const std::string& 
             ::close(fd);
             throw EngineError(dbf::tableMessage(tableName, describeErrno(error)));
         }
-        if (n == 0) break;  // the file shrank while we read it
+        if (n == 0) break;
         done += static_cast<size_t>(n);
     }
     bytes.resize(done);

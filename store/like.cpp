@@ -72,6 +72,16 @@ LikePattern::LikePattern(std::string_view pattern, bool upperPattern) {
         if (segments_[i].size() > 0 || isEnd) kept.push_back(std::move(segments_[i]));
     }
     segments_ = std::move(kept);
+    // The first test looks for the anchored first segment, else for the longest with a literal.
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        if (!segments_[i].hasLiteral) continue;
+        if (i == 0 && anchoredStart_) {
+            required_ = 0;
+            break;
+        }
+        if (required_ == SIZE_MAX || segments_[i].size() > segments_[required_].size())
+            required_ = i;
+    }
 }
 
 bool LikePattern::segmentAt(const Segment& s, const char* value, size_t at) {
@@ -86,7 +96,8 @@ bool LikePattern::segmentAt(const Segment& s, const char* value, size_t at) {
     return true;
 }
 
-size_t LikePattern::findSegment(const Segment& s, std::string_view value, size_t from) {
+size_t LikePattern::findSegment(const Segment& s, std::string_view value, size_t from,
+                                bool readAhead) {
     size_t n = value.size(), m = s.size();
     if (m == 0) return from;
     if (from > n || n - from < m) return std::string_view::npos;
@@ -99,24 +110,44 @@ size_t LikePattern::findSegment(const Segment& s, std::string_view value, size_t
 #if defined(__SSE2__)
     const __m128i mask1 = _mm_set1_epi8(m1), want1 = _mm_set1_epi8(w1);
     const __m128i mask2 = _mm_set1_epi8(m2), want2 = _mm_set1_epi8(w2);
-    for (; at + p2 + 16 <= n; at += 16) {
+    // Sixteen starting places at a time; the loads reach at + p2 + 15, which is inside the value
+    // while at + p2 + 16 <= n, and at most kReadAhead - 1 bytes past it when reading ahead.
+    for (; at <= lastStart && (readAhead || at + p2 + 16 <= n); at += 16) {
         __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + at + p1));
         __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + at + p2));
         __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, mask1), want1),
                                     _mm_cmpeq_epi8(_mm_or_si128(b, mask2), want2));
-        for (unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(hit)); bits != 0; bits &= bits - 1) {
+        auto bits = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (lastStart - at < 15) bits &= (2u << (lastStart - at)) - 1;  // places past the last one
+        for (; bits != 0; bits &= bits - 1) {
             size_t start = at + static_cast<size_t>(__builtin_ctz(bits));
-            if (start > lastStart) return std::string_view::npos;
             if (segmentAt(s, v, start)) return start;
         }
     }
+#else
+    (void)readAhead;
 #endif
     for (; at <= lastStart; ++at)
         if ((v[at + p1] | m1) == w1 && (v[at + p2] | m2) == w2 && segmentAt(s, v, at)) return at;
     return std::string_view::npos;
 }
 
-bool LikePattern::matchesUpper(std::string_view value) const {
+bool LikePattern::matchesUpper(std::string_view value) const { return matches(value, false); }
+
+bool LikePattern::matchesUpperReadingAhead(std::string_view value) const {
+    return matches(value, true);
+}
+
+bool LikePattern::mayMatchField(std::string_view field) const {
+    if (impossible_) return false;
+    if (required_ == SIZE_MAX) return true;
+    const Segment& s = segments_[required_];
+    if (required_ == 0 && anchoredStart_)
+        return field.size() >= s.size() && segmentAt(s, field.data(), 0);
+    return findSegment(s, field, 0, true) != std::string_view::npos;
+}
+
+bool LikePattern::matches(std::string_view value, bool readAhead) const {
     if (impossible_ || value.size() < minLength_) return false;
     const Segment& first = segments_.front();
     const Segment& last = segments_.back();
@@ -140,7 +171,7 @@ bool LikePattern::matchesUpper(std::string_view value) const {
     std::string_view rest = value.substr(0, end);
     size_t at = begin;
     for (size_t i = middleFrom; i < middleTo; ++i) {
-        size_t found = findSegment(segments_[i], rest, at);
+        size_t found = findSegment(segments_[i], rest, at, readAhead);
         if (found == std::string_view::npos) return false;
         at = found + segments_[i].size();
     }

@@ -3,6 +3,7 @@
 // always capitalised (UPPER(column)); the pattern is capitalised once, when compiled, if asked.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,17 @@ public:
 
     // Whether UPPER(value) matches the pattern.
     bool matchesUpper(std::string_view value) const;
+
+    // The same for a value followed in memory by at least kReadAhead readable bytes (a field inside
+    // a table row read into a buffer with room after it): the search then never slows down for the
+    // last few places.
+    static constexpr size_t kReadAhead = 16;
+    bool matchesUpperReadingAhead(std::string_view value) const;
+
+    // A quick first test for a whole field, padding included, followed in memory by kReadAhead
+    // readable bytes: false only when no value that begins the field can match, that is when a
+    // run of the pattern that every match holds is nowhere in the field.
+    bool mayMatchField(std::string_view field) const;
 
 private:
     // A run of the pattern between "%" signs, matched at a fixed length. Byte k of a value matches
@@ -29,13 +41,17 @@ private:
         size_t size() const { return want.size(); }
     };
 
-    static bool segmentAt(const Segment& s, const char* value, size_t at);  // needs at + size <= length
-    static size_t findSegment(const Segment& s, std::string_view value, size_t from);
+    // Whether s matches at value[at]; at + s.size() must not pass the value's end.
+    static bool segmentAt(const Segment& s, const char* value, size_t at);
+    static size_t findSegment(const Segment& s, std::string_view value, size_t from,
+                              bool readAhead);
+    bool matches(std::string_view value, bool readAhead) const;
 
     std::vector<Segment> segments_;
     bool anchoredStart_ = true;  // no "%" before the first segment
     bool anchoredEnd_ = true;    // no "%" after the last segment
     bool impossible_ = false;    // a small letter in LIKE ("s"): no capitalised value holds it
+    size_t required_ = SIZE_MAX;  // the segment mayMatchField looks for; SIZE_MAX: none has a literal
     size_t minLength_ = 0;
 };
 

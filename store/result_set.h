@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dbf_image.h"
+#include "large_alloc.h"
 #include "sql_statement.h"
 
 namespace store {
@@ -20,9 +21,12 @@ struct ResultRow {
 
 class ResultSet {
 public:
+    using Rows = std::vector<ResultRow, detail::LargeAllocator<ResultRow>>;
+
     ResultSet(sql::Column first, sql::Column second, std::vector<std::shared_ptr<const dbf::Image>> images,
               std::vector<ResultRow> rows);
-    ResultSet(sql::Column first, sql::Column second, std::shared_ptr<const void> storage, std::vector<ResultRow> rows);
+    ResultSet(sql::Column first, sql::Column second, std::shared_ptr<const void> storage,
+              Rows rows);
 
     size_t size() const { return rows_.size(); }
     const ResultRow& row(size_t i) const { return rows_[i]; }
@@ -37,7 +41,7 @@ private:
     sql::Column first_;
     sql::Column second_;
     std::vector<std::shared_ptr<const void>> storage_;
-    std::vector<ResultRow> rows_;
+    Rows rows_;
 };
 
 }  // namespace store

@@ -32,6 +32,7 @@ void Table::load(std::optional<uint32_t> keepRow) {
         if (keepRow && *keepRow == r) current = rows.size();
         rows.push_back({static_cast<uint32_t>(r), std::string(image.record(r))});
     }
+    if (observer_) observer_->rowsAboutToBeReset();
     header_ = image.header();
     rows_ = std::move(rows);
     state_ = State::Browse;
@@ -39,15 +40,18 @@ void Table::load(std::optional<uint32_t> keepRow) {
     current_ = current;
     bof_ = current_ == 0;
     eof_ = rows_.empty();
+    if (observer_) observer_->rowsReset();
 }
 
 void Table::close() {
+    if (observer_) observer_->rowsAboutToBeReset();
     state_ = State::Inactive;
     rows_.clear();
     buffer_.clear();
     modified_ = false;
     current_ = 0;
     bof_ = eof_ = true;
+    if (observer_) observer_->rowsReset();
 }
 
 void Table::requireOpen() const {
@@ -104,6 +108,7 @@ void Table::moveBy(long long n) {
 }
 
 void Table::moveTo(size_t row) {
+    if (state_ == State::Insert && !modified_ && row > current_) --row;  // the new row above goes
     checkBrowseMode();
     if (rows_.empty()) return first();
     current_ = std::min(row, rows_.size() - 1);
@@ -153,6 +158,7 @@ void Table::setFieldText(size_t n, std::string_view text) {
 }
 
 void Table::startNewRow(size_t at) {
+    if (observer_) observer_->rowAboutToBeInserted(at);
     rows_.insert(rows_.begin() + static_cast<long>(at),
                  Row{Row::kUnposted, std::string(header_.recordLength, ' ')});
     current_ = at;
@@ -160,6 +166,17 @@ void Table::startNewRow(size_t at) {
     modified_ = false;
     state_ = State::Insert;
     bof_ = eof_ = false;
+    if (observer_) observer_->rowInserted();
+}
+
+void Table::eraseRow(size_t at) {
+    if (observer_) observer_->rowAboutToBeRemoved(at);
+    rows_.erase(rows_.begin() + static_cast<long>(at));
+    if (current_ >= rows_.size() && current_ > 0) --current_;
+    state_ = State::Browse;
+    modified_ = false;
+    buffer_.clear();
+    if (observer_) observer_->rowRemoved();
 }
 
 void Table::insert() {
@@ -199,10 +216,7 @@ void Table::post() {
 
 void Table::cancel() {
     requireOpen();
-    if (state_ == State::Insert) {
-        rows_.erase(rows_.begin() + static_cast<long>(current_));
-        if (current_ >= rows_.size() && current_ > 0) --current_;
-    }
+    if (state_ == State::Insert) eraseRow(current_);
     state_ = State::Browse;
     modified_ = false;
     buffer_.clear();
@@ -216,10 +230,7 @@ void Table::deleteRow() {
     if (rows_.empty()) throw EngineError(dbf::tableMessage(fileName_, "в таблице нет записей"));
     dbf::Writer writer(path(), header_.headerLength, header_.recordLength);
     writer.markDeleted(rows_[current_].number);
-    rows_.erase(rows_.begin() + static_cast<long>(current_));
-    if (current_ >= rows_.size() && current_ > 0) --current_;
-    state_ = State::Browse;
-    modified_ = false;
+    eraseRow(current_);
     eof_ = rows_.empty();
 }
 

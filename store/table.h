@@ -17,8 +17,27 @@ class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
 
+    // Told of rows shown coming and going, before and after each change, so that a view of the rows
+    // can follow them (a table model of a window does). Texts and states change without notice.
+    class Observer {
+    public:
+        virtual void rowAboutToBeInserted(size_t row) = 0;
+        virtual void rowInserted() = 0;
+        virtual void rowAboutToBeRemoved(size_t row) = 0;
+        virtual void rowRemoved() = 0;
+        // Opening, refreshing and closing replace all rows.
+        virtual void rowsAboutToBeReset() = 0;
+        virtual void rowsReset() = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+
     // Table names are files of this folder.
     explicit Table(std::filesystem::path folder);
+
+    // One observer at most; nullptr ends the telling.
+    void setObserver(Observer* observer) { observer_ = observer; }
 
     // Only while closed. A name without extension gets ".dbf".
     void setName(std::string_view name);
@@ -43,6 +62,8 @@ public:
     void next();
     void prior();
     void moveBy(long long n);
+    // row is numbered as the rows are shown when called: a new untouched row dropped on the way
+    // does not shift the target.
     void moveTo(size_t row);
 
     size_t fieldCount() const;
@@ -75,6 +96,7 @@ private:
     void checkBrowseMode();
     void load(std::optional<uint32_t> keepRow);
     void startNewRow(size_t at);
+    void eraseRow(size_t at);
     std::filesystem::path path() const { return folder_ / fileName_; }
 
     std::filesystem::path folder_;
@@ -87,6 +109,7 @@ private:
     bool eof_ = true;
     std::string buffer_;  // the current row's record while editing or inserting
     bool modified_ = false;
+    Observer* observer_ = nullptr;
 };
 
 }  // namespace store

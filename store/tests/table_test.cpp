@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "dbf_image.h"
 #include "engine_error.h"
 #include "fixture.h"
@@ -170,6 +172,81 @@ TEST_F(TableTest, ALockHeldByAnotherProgramFailsThePostAndKeepsTheRow) {
     waitpid(child, nullptr, 0);
     table.post();  // the user tries again
     EXPECT_EQ(onDisk().size(), 3u);
+}
+
+// Logs what an observer is told, with the row count the table shows at that moment.
+class Log : public Table::Observer {
+public:
+    explicit Log(const Table& t) : table(t) {}
+    void rowAboutToBeInserted(size_t row) override { add("+" + std::to_string(row)); }
+    void rowInserted() override { add("+"); }
+    void rowAboutToBeRemoved(size_t row) override { add("-" + std::to_string(row)); }
+    void rowRemoved() override { add("-"); }
+    void rowsAboutToBeReset() override { add("~"); }
+    void rowsReset() override { add("~"); }
+    std::string take() { return std::exchange(events, ""); }
+
+private:
+    void add(const std::string& e) { events += e + "@" + std::to_string(table.rowCount()) + " "; }
+    const Table& table;
+    std::string events;
+};
+
+TEST_F(TableTest, AnObserverIsToldOfRowsComingAndGoingAroundEachChange) {
+    Log log(table);
+    table.setObserver(&log);
+    table.next();
+    table.insert();
+    EXPECT_EQ(log.take(), "+1@2 +@3 ");
+    table.first();  // untouched: dropped
+    EXPECT_EQ(log.take(), "-1@3 -@2 ");
+    table.append();
+    type("ignis, is m", "огонь");
+    table.post();  // a posted row stays where it is
+    table.edit();
+    table.cancel();
+    EXPECT_EQ(log.take(), "+2@2 +@3 ");
+    table.deleteRow();
+    EXPECT_EQ(log.take(), "-2@3 -@2 ");
+    table.refresh();
+    table.close();
+    table.setName("nosuch");
+    EXPECT_THROW(table.open(), EngineError);
+    EXPECT_EQ(log.take(), "~@2 ~@2 ~@2 ~@0 ");  // a failed opening tells nothing
+    table.setName("ruslatx");
+    table.open();
+    table.edit();
+    table.deleteRow();
+    EXPECT_EQ(log.take(), "~@0 ~@2 -0@2 -@1 ");
+    table.setObserver(nullptr);
+    table.close();
+    EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(TableTest, MovingFromAnUntouchedNewRowCountsRowsAsShownBefore) {
+    table.append();
+    type("ignis, is m", "огонь");
+    table.post();  // domus, via, ignis
+    struct Case {
+        size_t at, target;
+        const char* lands;
+    };
+    for (Case c : {Case{1, 2, "via, ae f"}, Case{1, 0, "domus, us f"}, Case{2, 3, "ignis, is m"},
+                   Case{0, 3, "ignis, is m"}, Case{2, 9, "ignis, is m"}}) {
+        table.moveTo(c.at);
+        table.insert();  // a new row at c.at, shown between the others
+        table.moveTo(c.target);
+        EXPECT_EQ(table.fieldText(0), c.lands) << c.at << " -> " << c.target;
+        EXPECT_EQ(table.rowCount(), 3u);
+    }
+    table.moveTo(1);
+    table.edit();
+    type("via, ae f", "путь");
+    table.insert();  // a changed row is stored, not dropped, and the rows keep their numbers
+    table.setFieldText(0, "x");
+    table.moveTo(2);
+    EXPECT_EQ(table.fieldText(0), "via, ae f");
+    EXPECT_EQ(onDisk()[1], "via, ae f|путь");
 }
 
 }  // namespace

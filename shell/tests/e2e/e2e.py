@@ -31,7 +31,6 @@ one into the other and changes nothing else.
 import argparse
 import ctypes
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -156,14 +155,17 @@ class App:
 
     # xdotool
     def xdo(self, *args, check=True):
-        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        result = tool(["xdotool", *args], self.env)
         if check and result.returncode != 0:
             raise Failure(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
         return result
 
-    def windows(self, title):
-        result = self.xdo("search", "--onlyvisible", "--name", title, check=False)
-        return result.stdout.split()
+    def windows(self, title, dialogs_only=False):
+        found = self.xdo("search", "--onlyvisible", "--name", title, check=False).stdout.split()
+        if dialogs_only:
+            found = [w for w in found
+                     if "_NET_WM_WINDOW_TYPE_DIALOG" in tool(["xprop", "-id", w, "_NET_WM_WINDOW_TYPE"], self.env).stdout]
+        return found
 
     def wait_window(self, title, timeout=10.0):
         def probe():
@@ -185,9 +187,18 @@ class App:
     def type(self, text):
         self.xdo("type", text)
 
+    def geometry(self, window):
+        shell = dict(line.split("=", 1) for line in self.xdo("getwindowgeometry", "--shell", window).stdout.split())
+        return int(shell["WIDTH"]), int(shell["HEIGHT"])
+
+    def click(self, window, x, y):
+        self.xdo("mousemove", "--window", window, str(x), str(y), "click", "1")
+
     def shot(self, window, name):
         path = os.path.join(self.shots, name)
-        subprocess.run(["import", "-window", window, path], env=self.env, check=True, capture_output=True)
+        result = tool(["import", "-window", window, path], self.env)
+        if result.returncode != 0:
+            raise Failure(f"import -window {window}: {result.stderr.strip()}")
         return path
 
     def wait_exit(self, timeout=10.0):
@@ -232,7 +243,7 @@ class App:
         self.focus_at = "E_str"  # the base switch moves the focus to the key field
 
     def save_list(self, path):
-        """"Сохранить", the file name typed into the save dialog, Enter; waits for the file."""
+        """"Сохранить", the file name typed into the save dialog, Enter; waits for the dialog to close."""
         self.press("B_save")
         dialog = self.wait_window(SAVE_TITLE)
         self.focus(dialog)
@@ -248,6 +259,14 @@ class App:
         self.focus(box)
         self.key("Return")
         self.wait_gone(box, title)
+
+
+def tool(command, env, timeout=30):
+    """Runs an X tool; one that hangs (a server grab that never ends, say) fails the test."""
+    try:
+        return subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(command)} did not end within {timeout} s") from None
 
 
 def read(path):
@@ -293,11 +312,19 @@ def diff(want, got):
     g = got.split(b"\r\n")
     lines = []
     for i in range(max(len(w), len(g))):
-        a = w[i] if i < len(w) else None
-        b = g[i] if i < len(g) else None
+        a = w[i].decode("cp1251", "replace") if i < len(w) else None
+        b = g[i].decode("cp1251", "replace") if i < len(g) else None
         if a != b:
             lines.append(f"  line {i + 1}: expected {a!r}\n  line {i + 1}:      got {b!r}")
     return "\n".join(lines[:20])
+
+
+def settled_rows(path):
+    """dbf_rows, or None while the file is being written."""
+    try:
+        return dbf_rows(path)
+    except (IndexError, ValueError, UnicodeDecodeError):
+        return None
 
 
 def dbf_rows(path):
@@ -331,9 +358,9 @@ def run(args):
     if not shutil.which("Xvfb"):
         print("SKIPPED: Xvfb is not installed (tools/setup.sh installs it)")
         return SKIP
-    for tool in ("xdotool", "import"):
-        if not shutil.which(tool):
-            raise Failure(f"{tool} is not installed (tools/setup.sh installs it)")
+    for name in ("xdotool", "xprop", "import"):
+        if not shutil.which(name):
+            raise Failure(f"{name} is not installed (tools/setup.sh installs it)")
 
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)
@@ -346,7 +373,9 @@ def run(args):
     try:
         started = time.monotonic()
         tables = os.path.join(scratch, "tables")
-        subprocess.run([args.make_tables, args.fixture, tables], check=True, capture_output=True)
+        made = subprocess.run([args.make_tables, args.fixture, tables], capture_output=True, text=True)
+        if made.returncode != 0:
+            raise Failure(f"make-tables failed: {made.stderr.strip()}")
         lists = os.path.join(scratch, "saved")
         os.makedirs(lists)
 
@@ -380,6 +409,7 @@ def run(args):
 
         step3(app, args, tables, saved, saved_dir)
 
+        print("step 2, continued: a proverb search after switching the base")
         app.switch_base("B_proverb")
         app.search("amicus")
         app.save_list(saved("2-proverbs.txt"))
@@ -418,10 +448,10 @@ def run(args):
         return 0
     except Failure:
         try:
-            subprocess.run(["import", "-window", "root", os.path.join(out, "failure-screen.png")],
-                           env=dict(os.environ, DISPLAY=display.name), capture_output=True, timeout=10)
-        except Exception:  # noqa: BLE001 - the picture only helps; the failure is reported anyway
-            pass
+            tool(["import", "-window", "root", os.path.join(out, "failure-screen.png")],
+                 dict(os.environ, DISPLAY=display.name), timeout=10)
+        except Failure:
+            pass  # the picture only helps; the failure is reported anyway
         raise
     finally:
         for app in apps:
@@ -439,14 +469,36 @@ def first_visible(app, title):
         raise Failure("the main window showed although proverb.dbf is missing")
     if app.process.poll() is not None:
         raise Failure(f"the program ended (status {app.process.returncode}) with no error box")
-    found = app.windows(title)
+    found = app.windows(title, dialogs_only=True)  # the splash can carry the same name
     return found[0] if found else None
 
 
 def step3(app, args, tables, saved, saved_dir):
     """The editor: add an entry, post it, close; find it in the main window; see it on disk."""
-    # TODO: the editor window is being built; this step is added once it has its navigator.
-    print("step 3: SKIPPED for now (the editor window is not ready)")
+    print("step 3: an entry added in the editor")
+    entry = ("tempestivus, a, um", "своевременный, подходящий")
+    app.press("B_edit")  # the dictionary is the current base: the editor opens ruslatx.dbf
+    editor = app.wait_window(EDITOR_TITLE)
+    app.focus(editor)
+    # The grid has the focus: Insert starts a new row that takes typing at once; Tab goes to RUS.
+    app.key("Insert")
+    app.type(entry[0])
+    app.key("Tab")
+    app.type(entry[1])
+    # The navigator's buttons take no focus, so posting is a click, as it is for a person. They are
+    # ten of 34 pixels from 112 in the bottom panel (35 high, buttons 8 from its top, 25 high);
+    # "Сохранить запись" is the eighth, "Закрыть" stands at 464, 75 wide.
+    height = app.geometry(editor)[1]
+    app.click(editor, 112 + 7 * 34 + 17, height - 35 + 8 + 12)
+    additional = os.path.join(tables, "ruslatx.dbf")
+    rows = wait_for("the posted entry in ruslatx.dbf", lambda: settled_rows(additional) == [entry] and [entry])
+    print(f"  ruslatx.dbf read back from disk: {rows}")
+    app.click(editor, 464 + 75 // 2, height - 35 + 8 + 12)
+    app.wait_gone(editor, EDITOR_TITLE)
+    app.focus(app.main)
+    app.search("tempes")
+    app.save_list(saved("3-added.txt"))
+    check_list(args.fixture, "3-added.txt", saved("3-added.txt"), saved_dir)
 
 
 def screenshot(args):

@@ -1,0 +1,308 @@
+// Rows kept through faults: a writer killed at random moments, two writers at once, and damaged or
+// unusual table files, which give a clear error or a correct read and never a crash or a huge
+// allocation.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "dbf_header.h"
+#include "dbf_image.h"
+#include "dbf_writer.h"
+#include "engine_error.h"
+#include "fixture.h"
+#include "query.h"
+#include "table.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SERMOVOX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SERMOVOX_SANITIZED 1
+#endif
+#endif
+
+namespace store {
+namespace {
+
+using testing::cp;
+using testing::utf;
+
+// The rows of a table file as "LAT|RUS" (UTF-8), read through the table object.
+std::vector<std::string> tableRows(const std::filesystem::path& folder, const std::string& name) {
+    Table t(folder);
+    t.setName(name);
+    t.open();
+    std::vector<std::string> rows;
+    for (size_t r = 0; r < t.rowCount(); ++r)
+        rows.push_back(utf(t.fieldText(r, 0)) + "|" + utf(t.fieldText(r, 1)));
+    return rows;
+}
+
+std::string rowText(int writer, int n) {
+    std::string text = "w";
+    text.append(std::to_string(writer)).append(" n").append(std::to_string(n));
+    return text.append("|запись ").append(std::to_string(n));
+}
+
+// In a child process: posts rows writer/first, writer/first+1, ... to ruslatx.dbf one by one and
+// writes each number on the pipe once post() has returned; stops after count rows (never, if 0).
+[[noreturn]] void postRows(const std::filesystem::path& folder, int writer, int first, int count,
+                           int ackFd) {
+    try {
+        Table t(folder);
+        t.setName("ruslatx");
+        t.open();
+        for (int n = first; count == 0 || n < first + count; ++n) {
+            std::string text = rowText(writer, n);
+            size_t bar = text.find('|');
+            t.append();
+            t.setFieldText(0, cp(text.substr(0, bar)));
+            t.setFieldText(1, cp(text.substr(bar + 1)));
+            for (;;) {
+                try {
+                    t.post();
+                    break;
+                } catch (
+                    const EngineError& e) {  // locked by the other writer for too long: try again
+                    if (utf(e.what()).find("заблокирована") == std::string::npos) throw;
+                }
+            }
+            if (write(ackFd, &n, sizeof n) != sizeof n) _exit(3);
+        }
+        _exit(0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "writer %d: %s\n", writer, utf(e.what()).c_str());
+        _exit(2);
+    }
+}
+
+TEST(CrashSafety, EveryAcknowledgedRowSurvivesAKillAtARandomMoment) {
+    testing::TempDir dir;
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    std::mt19937 random(20240601);
+    std::vector<std::string> expected;  // what the table must hold: every row acknowledged so far
+    int next = 0, kills = 0, inFlight = 0;
+    auto started = std::chrono::steady_clock::now();
+    for (int round = 0;
+         round < 150 && std::chrono::steady_clock::now() - started < std::chrono::seconds(12);
+         ++round) {
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            postRows(dir.path(), 0, next, 0, acks[1]);
+        }
+        close(acks[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+        ++kills;
+        int n;
+        while (read(acks[0], &n, sizeof n) == sizeof n) {
+            ASSERT_EQ(n, next);
+            expected.push_back(rowText(0, n));
+            ++next;
+        }
+        close(acks[0]);
+
+        std::vector<std::string> rows = tableRows(dir.path(), "ruslatx");  // opens without an error
+        ASSERT_GE(rows.size(), expected.size()) << "round " << round;
+        EXPECT_EQ(std::vector<std::string>(rows.begin(),
+                                           rows.begin() + static_cast<long>(expected.size())),
+                  expected)
+            << "round " << round;
+        // At most the row being posted when the kill came, and then intact.
+        ASSERT_LE(rows.size(), expected.size() + 1) << "round " << round;
+        if (rows.size() > expected.size()) {
+            EXPECT_EQ(rows.back(), rowText(0, next)) << "round " << round;
+            expected.push_back(rows.back());
+            ++next;
+            ++inFlight;
+        }
+    }
+    EXPECT_GE(kills, 20);
+    EXPECT_GT(expected.size(), 0u);
+    ::testing::Test::RecordProperty("rounds", kills);
+    ::testing::Test::RecordProperty("rows", static_cast<int>(expected.size()));
+    ::testing::Test::RecordProperty("rows_in_flight_at_the_kill", inFlight);
+}
+
+TEST(TwoWriters, PostingToOneTableAtOnceLosesNoRow) {
+    testing::TempDir dir;
+    testing::writeTable(dir.path(), "ruslatx.dbf", {{"domus, us f", "дом"}});
+    constexpr int kRows = 40;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            int sink[2];
+            if (pipe(sink) != 0) _exit(4);
+            postRows(dir.path(), w + 1, 0, kRows, sink[1]);  // 40 acknowledgements fit in a pipe
+        }
+    }
+    for (pid_t child : writers) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+    }
+    std::vector<std::string> rows = tableRows(dir.path(), "ruslatx");
+    ASSERT_EQ(rows.size(), 1u + 2 * kRows);
+    EXPECT_EQ(rows[0], "domus, us f|дом");
+    // Each writer's rows are all there, once, in the order it posted them.
+    for (int w = 1; w <= 2; ++w) {
+        std::vector<std::string> own;
+        for (const auto& r : rows)
+            if (r.rfind(rowText(w, 0).substr(0, 3), 0) == 0) own.push_back(r);
+        std::vector<std::string> expected;
+        for (int n = 0; n < kRows; ++n) expected.push_back(rowText(w, n));
+        EXPECT_EQ(own, expected) << "writer " << w;
+    }
+}
+
+class BadInput : public ::testing::Test {
+protected:
+    // A record of LAT C 10 and RUS C 8: the flag byte and both texts, blank-padded.
+    static std::string record(char flag, std::string lat, std::string rus) {
+        std::string r(1, flag);
+        r.append(lat).resize(11, ' ');
+        r.append(rus).resize(19, ' ');
+        return r;
+    }
+
+    // A table file of LAT C 10 and RUS C 8 with the given records, the header claiming count rows.
+    void writeRaw(const std::string& name, const std::vector<std::string>& records,
+                  uint32_t count) {
+        std::string bytes = dbf::encodeHeader({{"LAT", 10}, {"RUS", 8}}, count);
+        for (const auto& r : records) bytes += r;
+        bytes += '\x1A';
+        testing::writeFile(dir / name, bytes);
+    }
+
+    // The rows of a statement over ruslat.dbf and ruslatx.dbf, as "first|second" byte strings.
+    std::vector<std::string> rows(const std::string& where = "") {
+        Query q(dir.path());
+        q.setText("SELECT lat,rus FROM ruslat.dbf " + where +
+                  " UNION SELECT lat,rus FROM ruslatx.dbf " + where + " ORDER BY lat");
+        q.open();
+        std::vector<std::string> out;
+        for (size_t i = 0; i < q.recordCount(); ++i)
+            out.push_back(std::string(q.result().text(i, 0)) + "|" +
+                          std::string(q.result().text(i, 1)));
+        return out;
+    }
+
+    // The message of the engine error that opening a statement and the table object give.
+    std::pair<std::string, std::string> errors() {
+        std::pair<std::string, std::string> messages;
+        try {
+            rows();
+        } catch (const EngineError& e) {
+            messages.first = utf(e.what());
+        }
+        try {
+            tableRows(dir.path(), "ruslat.dbf");
+        } catch (const EngineError& e) {
+            messages.second = utf(e.what());
+        }
+        return messages;
+    }
+
+    testing::TempDir dir;
+};
+
+TEST_F(BadInput, ValuesHoldingNulAndEndMarkBytesReadBackExactly) {
+    using namespace std::string_literals;
+    writeRaw("ruslat.dbf",
+             {record(' ', "a\0b"s, "\x1A"), record(' ', "x\x1Ay", "z\0"s),
+              record(' ', "\x1A", "y\0\0\0\0\0\0\0"s), record('*', "deleted", "row")},
+             4);
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    std::vector<std::string> expected = {"\x1A|y"s, "a\0b|\x1A"s,
+                                         "x\x1Ay|z"s};  // padding NULs are no part of a value
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(rows("WHERE UPPER(lat) LIKE UPPER(\"A_B\")"), std::vector<std::string>{"a\0b|\x1A"s});
+    EXPECT_EQ(rows("WHERE UPPER(rus) LIKE (\"\x1A\")"), std::vector<std::string>{"a\0b|\x1A"s});
+    EXPECT_EQ(tableRows(dir.path(), "ruslat.dbf"),
+              (std::vector<std::string>{"a\0b|\x1A"s, "x\x1Ay|z"s, "\x1A|y"s}));
+}
+
+TEST_F(BadInput, AHeaderClaimingMoreRowsThanTheFileHoldsIsRefused) {
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    const std::string expected = "Таблица \"ruslat.dbf\": файл короче, чем его записи.";
+    for (uint32_t count : {3u, 1000000u, 0x80000000u, 0xFFFFFFFFu}) {
+        writeRaw("ruslat.dbf", {record(' ', "aqua", "aqua"), record(' ', "terra", "terra")}, count);
+        EXPECT_EQ(errors(), std::make_pair(expected, expected)) << "row count " << count;
+    }
+}
+
+TEST_F(BadInput, FieldDescriptionsRunningPastTheLongestHeaderGiveTheSameErrorEverywhere) {
+    // The statement engine reads a header's first 64 KB; past them it must judge as the image does.
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    std::string bytes = dbf::encodeHeader({{"LAT", 10}, {"RUS", 8}}, 0);
+    dbf::writeU16(&bytes[dbf::kHeaderLengthOffset], 65535);
+    bytes.resize(dbf::kHeaderSize);
+    bytes += std::string(2100 * dbf::kDescriptorSize, 'X');  // descriptors up to byte 67232
+    for (bool terminated : {true, false}) {
+        std::string file = bytes + (terminated ? "\x0D" : "X") + std::string(100, ' ');
+        testing::writeFile(dir / "ruslat.dbf", file);
+        std::string expected;
+        try {
+            dbf::Image::load(dir / "ruslat.dbf");
+        } catch (const EngineError& e) {
+            expected = utf(e.what());
+        }
+        EXPECT_NE(
+            expected.find(terminated ? "длина заголовка не согласуется" : "нет признака конца"),
+            std::string::npos)
+            << expected;
+        EXPECT_EQ(errors(), std::make_pair(expected, expected));
+    }
+}
+
+TEST_F(BadInput, ARowCountOf2To31AllocatesNothingLarge) {
+    writeRaw("ruslat.dbf", {record(' ', "aqua", "aqua")}, 0x80000000u);
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    // In a child limited to 256 MB of data, so that an attempt to allocate by the row count would
+    // fail there with std::bad_alloc rather than pass unseen. Sanitizer runtimes reserve address
+    // space beyond any such limit, so under them the limit is left off.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+#ifndef SERMOVOX_SANITIZED
+        rlimit limit{256u << 20, 256u << 20};
+        setrlimit(RLIMIT_DATA, &limit);
+#endif
+        try {
+            rows();
+            _exit(1);
+        } catch (const EngineError&) {
+            try {
+                tableRows(dir.path(), "ruslat.dbf");
+                _exit(1);
+            } catch (const EngineError&) {
+                _exit(0);
+            }
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+}  // namespace
+}  // namespace store
