@@ -19,7 +19,8 @@ QValidator::State Cp1251Validator::validate(QString& input, int&) const {
     return Acceptable;
 }
 
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     int width = index.data(EditModel::FieldWidthRole).toInt();
@@ -33,13 +34,14 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (message.isEmpty()) return;
         // Reported once the key (or the paste) is over, not inside the line edit's own handling.
         QMetaObject::invokeMethod(
-            const_cast<CellDelegate*>(this), [this, guard, message] { reportRefusal(guard, message); },
-            Qt::QueuedConnection);
+            const_cast<CellDelegate*>(this),
+            [this, guard, message] { reportRefusal(guard, message); }, Qt::QueuedConnection);
     });
     return editor;
 }
 
-void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
     auto* edit = qobject_cast<EditModel*>(model);
     auto* line = qobject_cast<QLineEdit*>(editor);
     stored_ = true;

@@ -14,33 +14,35 @@ class QLineEdit;
 class Cp1251Validator : public QValidator {
     Q_OBJECT
 
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
     // Empty when the last text checked was accepted.
     QString refusal() const { return refusal_; }
 
-private:
+  private:
     mutable QString refusal_;
 };
 
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // A line edit limited to the field's width (the model's EditModel::FieldWidthRole).
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     // Stores the text through EditModel::setText; a refusal goes to the error report.
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
     // Whether the last setModelData stored the text.
     bool stored() const { return stored_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
-private:
+  private:
     void reportRefusal(const QPointer<QLineEdit>& editor, const QString& message) const;
 
     mutable bool stored_ = true;

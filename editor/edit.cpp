@@ -31,7 +31,8 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int width
 
 }  // namespace
 
-TF_edit::TF_edit(const std::filesystem::path& dataFolder, QWidget* parent) : QWidget(parent), T_edit(dataFolder) {
+TF_edit::TF_edit(const std::filesystem::path& dataFolder, QWidget* parent)
+    : QWidget(parent), T_edit(dataFolder) {
     setObjectName(QStringLiteral("F_edit"));
     setWindowTitle(QStringLiteral("Редактирование дополнительной базы"));
     setFont(formFont());
@@ -86,7 +87,8 @@ void TF_edit::makeControls() {
     connect(DB_edit, &EditGrid::insertKey, this, [this] { run([this] { T_edit.insert(); }); });
     connect(DB_edit, &EditGrid::deleteKey, this, &TF_edit::deleteRow);
     connect(DB_edit, &EditGrid::escapeKey, this, [this] {
-        if (T_edit.isOpen() && T_edit.state() != store::Table::State::Browse) run([this] { T_edit.cancel(); });
+        if (T_edit.isOpen() && T_edit.state() != store::Table::State::Browse)
+            run([this] { T_edit.cancel(); });
     });
     connect(DB_edit, &EditGrid::downFromLastRow, this, &TF_edit::downFromLastRow);
 }
@@ -106,17 +108,24 @@ void TF_edit::tableChanged() { showState(); }
 
 void TF_edit::showState() {
     DS_edit->stateChanged();
+    if (T_edit.isOpen() && !T_edit.isEmpty())
+        DB_edit->showRow(static_cast<int>(T_edit.currentRow()));
+    showNavigatorState();
+}
+
+void TF_edit::showNavigatorState() {
     bool open = T_edit.isOpen();
-    if (open && !T_edit.isEmpty()) DB_edit->showRow(static_cast<int>(T_edit.currentRow()));
-    bool editing = open && T_edit.state() != store::Table::State::Browse;
     DBNavigator1->setState(open, open ? static_cast<int>(T_edit.rowCount()) : 0,
-                           open ? static_cast<int>(T_edit.currentRow()) : 0, editing);
+                           open ? static_cast<int>(T_edit.currentRow()) : 0,
+                           open && T_edit.state() != store::Table::State::Browse);
 }
 
 void TF_edit::run(const std::function<void()>& action) {
-    if (DB_edit->finishEditing()) errors::guarded([&] {
+    if (DB_edit->finishEditing()) {
+        errors::guarded([&] {
             if (T_edit.isOpen()) action();
         });
+    }
     showState();
 }
 
@@ -162,8 +171,8 @@ void TF_edit::navigatorClicked(EditNavigator::Button button) {
 
 void TF_edit::deleteRow() {
     if (!T_edit.isOpen() || T_edit.isEmpty() || !DB_edit->finishEditing()) return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Delete record?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Delete record?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Ok);
     if (box.exec() != QMessageBox::Ok) return;
     run([this] { T_edit.deleteRow(); });
@@ -171,7 +180,8 @@ void TF_edit::deleteRow() {
 
 void TF_edit::downFromLastRow() {
     if (!T_edit.isOpen()) return;
-    // An untouched new row at the end stays as it is; from any other last row a new one is appended.
+    // An untouched new row at the end stays as it is; from any other last row a new one is
+    // appended.
     if (T_edit.state() == store::Table::State::Insert && !T_edit.isModified() &&
         T_edit.currentRow() + 1 == T_edit.rowCount())
         return;
@@ -197,8 +207,7 @@ int TF_edit::moveRow(int from, int to) {
         }
     }
     DS_edit->stateChanged();
-    DBNavigator1->setState(true, static_cast<int>(T_edit.rowCount()), static_cast<int>(T_edit.currentRow()),
-                           T_edit.state() != store::Table::State::Browse);
+    showNavigatorState();  // the grid shows the row itself
     return static_cast<int>(T_edit.currentRow());
 }
 
@@ -208,7 +217,8 @@ void TF_edit::focusChanged(QWidget* old, QWidget* now) {
     if (!old || !now || now->window() != this) return;
     auto inGrid = [this](QWidget* w) { return w == DB_edit || DB_edit->isAncestorOf(w); };
     if (!inGrid(old) || inGrid(now)) return;
-    if (T_edit.state() == store::Table::State::Insert && !T_edit.isModified()) run([this] { T_edit.cancel(); });
+    if (T_edit.state() == store::Table::State::Insert && !T_edit.isModified())
+        run([this] { T_edit.cancel(); });
 }
 
 void TF_edit::B_closeClick() { hide(); }

@@ -18,8 +18,9 @@ class QPushButton;
 class TF_edit : public QWidget {
     Q_OBJECT
 
-public:
-    // Makes the window, hidden, and opens T_edit on "ruslatx". Throws store::EngineError when it cannot.
+  public:
+    // Makes the window, hidden, and opens T_edit on "ruslatx". Throws store::EngineError when it
+    // cannot.
     explicit TF_edit(const std::filesystem::path& dataFolder, QWidget* parent = nullptr);
     ~TF_edit() override;
 
@@ -35,19 +36,21 @@ public:
     // Call after T_edit was closed or opened from outside: the grid shows it anew.
     void tableChanged();
 
-public slots:
+  public slots:
     void B_closeClick();
     void B_baseClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void makeControls();
     // Stores what is typed in the grid's cell, runs the action on the open table through the error
     // report, and shows the table's state.
     void run(const std::function<void()>& action);
+    // The grid and the navigator show the table's current row and state.
     void showState();
+    void showNavigatorState();
     void navigatorClicked(EditNavigator::Button button);
     void deleteRow();
     void downFromLastRow();

@@ -10,14 +10,16 @@
 
 // The grid's selection model: a new current row is admitted by the dataset first.
 class EditGrid::Selection : public QItemSelectionModel {
-public:
-    Selection(QAbstractItemModel* model, EditGrid* grid) : QItemSelectionModel(model, grid), grid_(grid) {}
+  public:
+    Selection(QAbstractItemModel* model, EditGrid* grid)
+        : QItemSelectionModel(model, grid), grid_(grid) {}
 
-    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+    void setCurrentIndex(const QModelIndex& index,
+                         QItemSelectionModel::SelectionFlags command) override {
         QItemSelectionModel::setCurrentIndex(grid_->admit(index), command);
     }
 
-private:
+  private:
     EditGrid* grid_;
 };
 
@@ -43,14 +45,17 @@ EditGrid::EditGrid(QWidget* parent) : QTableView(parent), delegate_(new CellDele
     horizontalHeader()->setHighlightSections(false);
     // The selection stays visible, in its active colours, while the grid has no focus.
     QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 }
 
 void EditGrid::setEditModel(EditModel* model) {
     // While rows come and go the view moves its current row itself: that is no move of the dataset.
-    // The "about to" signals reach this grid before the view (connected first), the others after it.
+    // The "about to" signals reach this grid before the view (connected first), the others after
+    // it.
     auto begin = [this] { ++modelChanging_; };
     auto end = [this] { --modelChanging_; };
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);

@@ -13,28 +13,28 @@ class EditModel;
 class EditGrid : public QTableView {
     Q_OBJECT
 
-public:
-    // Moves the dataset from row `from` (-1: the grid has no current row) to row `to` and returns the
-    // row current afterwards, counted as the rows are then; -1 when there is none.
+  public:
+    // Moves the dataset from row `from` (-1: the grid has no current row) to row `to` and returns
+    // the row current afterwards, counted as the rows are then; -1 when there is none.
     using RowMover = std::function<int(int from, int to)>;
 
     explicit EditGrid(QWidget* parent = nullptr);
     void setEditModel(EditModel* model);
     void setRowMover(RowMover mover) { mover_ = std::move(mover); }
 
-    // Stores what is typed in an open cell editor into its row and closes the editor. False when the
-    // text was refused: the editor then stays open.
+    // Stores what is typed in an open cell editor into its row and closes the editor. False when
+    // the text was refused: the editor then stays open.
     bool finishEditing();
     // Makes a row current, keeping the column, without asking the dataset (it is there already).
     void showRow(int row);
 
-signals:
+  signals:
     void insertKey();
     void deleteKey();  // Ctrl+Delete
     void escapeKey();
     void downFromLastRow();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -43,7 +43,7 @@ protected:
     // Typing into a row that takes no typing does nothing (no search by the typed letters).
     void keyboardSearch(const QString&) override {}
 
-private:
+  private:
     class Selection;
 
     QModelIndex admit(const QModelIndex& target);

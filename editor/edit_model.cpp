@@ -11,7 +11,8 @@ const char* const kFields[2] = {"LAT", "RUS"};
 
 }  // namespace
 
-EditModel::EditModel(store::Table& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
+EditModel::EditModel(store::Table& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {
     table_.setObserver(this);
 }
 
@@ -57,7 +58,8 @@ QVariant EditModel::data(const QModelIndex& index, int role) const {
 void EditModel::setText(const QModelIndex& index, const QString& text) {
     auto f = field(index.column());
     if (!f || !(flags(index) & Qt::ItemIsEditable))
-        throw store::EngineError(store::dbf::tableMessage(table_.fileName(), "запись не в режиме правки"));
+        throw store::EngineError(
+            store::dbf::tableMessage(table_.fileName(), "запись не в режиме правки"));
     table_.setFieldText(*f, qtext::fromQString(text));
     emit dataChanged(index, index);
 }
@@ -81,8 +83,10 @@ void EditModel::stateChanged() {
 
 QVariant EditModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return section == 0 || section == 1 ? QString::fromLatin1(kFields[section]) : QVariant();
-    if (section < 0 || section >= rowCount() || static_cast<size_t>(section) != table_.currentRow()) return QString();
+    if (orientation == Qt::Horizontal)
+        return section == 0 || section == 1 ? QString::fromLatin1(kFields[section]) : QVariant();
+    if (section < 0 || section >= rowCount() || static_cast<size_t>(section) != table_.currentRow())
+        return QString();
     switch (table_.state()) {
         case store::Table::State::Edit:
             return QStringLiteral("I");

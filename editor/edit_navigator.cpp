@@ -8,11 +8,16 @@ EditNavigator::EditNavigator(QWidget* parent) : QWidget(parent) {
         const char* glyph;
         const char* hint;
     };
-    const Face faces[kButtons] = {{"|\u25C0", "Первая запись"},       {"\u25C0", "Предыдущая запись"},
-                                  {"\u25B6", "Следующая запись"},     {"\u25B6|", "Последняя запись"},
-                                  {"+", "Добавить запись"},           {"\u2212", "Удалить запись"},
-                                  {"\u25B2", "Редактировать запись"}, {"\u2713", "Сохранить запись"},
-                                  {"\u2715", "Отмена редактирования"}, {"\u21BB", "Обновить данные"}};
+    const Face faces[kButtons] = {{"|\u25C0", "Первая запись"},
+                                  {"\u25C0", "Предыдущая запись"},
+                                  {"\u25B6", "Следующая запись"},
+                                  {"\u25B6|", "Последняя запись"},
+                                  {"+", "Добавить запись"},
+                                  {"\u2212", "Удалить запись"},
+                                  {"\u25B2", "Редактировать запись"},
+                                  {"\u2713", "Сохранить запись"},
+                                  {"\u2715", "Отмена редактирования"},
+                                  {"\u21BB", "Обновить данные"}};
     const int width = 34;  // ten buttons across the navigator's 340 pixels
     for (int i = 0; i < kButtons; ++i) {
         auto* b = new QToolButton(this);
@@ -21,7 +26,8 @@ EditNavigator::EditNavigator(QWidget* parent) : QWidget(parent) {
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(i * width, 0, width, 25);
-        connect(b, &QToolButton::clicked, this, [this, i] { emit clicked(static_cast<Button>(i)); });
+        connect(b, &QToolButton::clicked, this,
+                [this, i] { emit clicked(static_cast<Button>(i)); });
         buttons_[static_cast<size_t>(i)] = b;
     }
     setFocusPolicy(Qt::NoFocus);
@@ -31,7 +37,10 @@ EditNavigator::EditNavigator(QWidget* parent) : QWidget(parent) {
 void EditNavigator::setState(bool open, int rowCount, int currentRow, bool editing) {
     bool up = open && currentRow > 0;
     bool down = open && currentRow + 1 < rowCount;
-    const bool enabled[kButtons] = {up,   up,       down,     down,    open,
-                                    open && rowCount > 0, open && !editing, open && editing, open && editing, open};
+    bool hasRow = open && rowCount > 0;
+    bool pending = open && editing;
+    bool idle = open && !editing;
+    // first, prior, next, last, insert, delete, edit, post, cancel, refresh
+    const bool enabled[kButtons] = {up, up, down, down, open, hasRow, idle, pending, pending, open};
     for (int i = 0; i < kButtons; ++i) buttons_[static_cast<size_t>(i)]->setEnabled(enabled[i]);
 }

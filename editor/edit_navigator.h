@@ -1,5 +1,5 @@
-// The editor's navigator: ten flat buttons (moves, insert, delete, edit, post, cancel, refresh) with
-// Russian hints, enabled by the state of the dataset they act on.
+// The editor's navigator: ten flat buttons (moves, insert, delete, edit, post, cancel, refresh)
+// with Russian hints, enabled by the state of the dataset they act on.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,7 @@ class QToolButton;
 class EditNavigator : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
     static constexpr int kButtons = 10;
 
@@ -22,9 +22,9 @@ public:
 
     QToolButton* button(Button b) const { return buttons_[static_cast<size_t>(b)]; }
 
-signals:
+  signals:
     void clicked(EditNavigator::Button button);
 
-private:
+  private:
     std::array<QToolButton*, kButtons> buttons_;
 };

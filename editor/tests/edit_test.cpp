@@ -1,6 +1,12 @@
 // The editor window over small fixture tables: its layout, the navigator, the dataset states as the
 // user meets them through the grid, the keys and the buttons, what reaches the file (read back from
 // disk after each write), refusals and failures, and its work with the main window.
+#include "edit.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -9,12 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "dbf_image.h"
-#include "edit.h"
 #include "fixture.h"
 #include "main.h"
 #include "modal.h"
@@ -25,14 +26,13 @@ using store::testing::utf;
 using State = store::Table::State;
 using Nav = EditNavigator;
 
-Q_DECLARE_METATYPE(EditNavigator::Button)
-
 namespace {
 
 // Types text into whatever has the focus, as a person does, Cyrillic included.
 void type(const QString& text) {
     for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch),
+                            Qt::NoModifier);
 }
 
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -45,14 +45,15 @@ QStringList disk(const std::filesystem::path& file) {
     QStringList rows;
     for (size_t r = 0; r < image.rowCount(); ++r)
         if (!image.isDeleted(r))
-            rows << QString::fromStdString(utf(std::string(image.value(r, image.latField()))) + "|" +
+            rows << QString::fromStdString(utf(std::string(image.value(r, image.latField()))) +
+                                           "|" +
                                            utf(std::string(image.value(r, image.rusField()))));
     return rows;
 }
 
 // Another program holding the write lock on a file until release() or the end of the scope.
 class OtherProgramLock {
-public:
+  public:
     explicit OtherProgramLock(const std::filesystem::path& file) {
         int ready[2];
         if (pipe(ready) != 0 || pipe(release_) != 0) return;
@@ -85,7 +86,7 @@ public:
         ::close(release_[1]);
     }
 
-private:
+  private:
     int release_[2] = {-1, -1};
     pid_t child_ = -1;
     bool held_ = false;
@@ -96,7 +97,7 @@ private:
 class EditTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<store::testing::TempDir> dir;
     TF_edit* e = nullptr;
     TF_main* w = nullptr;
@@ -133,13 +134,15 @@ private:
         e->DB_edit->setFocus();
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<store::testing::TempDir>();
-        store::testing::writeTable(dir->path(), "ruslat.dbf", {{"aqua, ae f", "вода"}, {"terra, ae f", "земля"}}, 60,
-                                   120);
-        store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}, {"domus, us f", "дом"}});
-        store::testing::writeTable(dir->path(), "proverb.dbf", {{"Festina lente", "Поспешай медленно"}}, 150, 250);
+        store::testing::writeTable(dir->path(), "ruslat.dbf",
+                                   {{"aqua, ae f", "вода"}, {"terra, ae f", "земля"}}, 60, 120);
+        store::testing::writeTable(dir->path(), "ruslatx.dbf",
+                                   {{"aquila, ae f", "орел"}, {"domus, us f", "дом"}});
+        store::testing::writeTable(dir->path(), "proverb.dbf",
+                                   {{"Festina lente", "Поспешай медленно"}}, 150, 250);
         store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
         e = new TF_edit(dir->path());
         F_edit = e;
@@ -169,13 +172,16 @@ private slots:
         QCOMPARE(e->B_close->text(), QStringLiteral("Закрыть"));
         QCOMPARE(e->DB_edit->columnWidth(0), 250);
         QCOMPARE(e->DB_edit->columnWidth(1), 258);
-        QCOMPARE(e->DS_edit->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("LAT"));
-        QCOMPARE(e->DS_edit->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("RUS"));
+        QCOMPARE(e->DS_edit->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("LAT"));
+        QCOMPARE(e->DS_edit->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("RUS"));
         QVERIFY(e->DB_edit->verticalHeader()->isVisible());  // the row indicator
         QCOMPARE(e->DB_edit->selectionBehavior(), QAbstractItemView::SelectItems);
-        const char* hints[] = {"Первая запись",   "Предыдущая запись", "Следующая запись",     "Последняя запись",
-                               "Добавить запись", "Удалить запись",    "Редактировать запись", "Сохранить запись",
-                               "Отмена редактирования", "Обновить данные"};
+        const char* hints[] = {"Первая запись",        "Предыдущая запись", "Следующая запись",
+                               "Последняя запись",     "Добавить запись",   "Удалить запись",
+                               "Редактировать запись", "Сохранить запись",  "Отмена редактирования",
+                               "Обновить данные"};
         for (int b = 0; b < Nav::kButtons; ++b) {
             QToolButton* button = e->DBNavigator1->button(static_cast<Nav::Button>(b));
             QCOMPARE(button->toolTip(), QString::fromUtf8(hints[b]));
@@ -192,7 +198,8 @@ private slots:
         } while (x != e->DB_edit);
         QCOMPARE(order, (QList<QWidget*>{e->DB_edit, e->B_base, e->B_close}));
 
-        // The grid takes up a change of size; the panel keeps its height and its buttons their places.
+        // The grid takes up a change of size; the panel keeps its height and its buttons their
+        // places.
         e->resize(700, 600);
         QTRY_COMPARE(e->DB_edit->size(), QSize(700, 565));
         QCOMPARE(e->Panel1->geometry(), QRect(0, 565, 700, 35));
@@ -201,14 +208,27 @@ private slots:
 
     void navigatorFollowsTheState_data() {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("enabled");  // first prior next last insert delete edit post cancel refresh
+        QTest::addColumn<QString>(
+            "enabled");  // first prior next last insert delete edit post cancel refresh
         QTest::addColumn<QString>("indicator");
-        QTest::newRow("browsing the first row") << "first" << "0011111001" << "\u25B6";
-        QTest::newRow("browsing the last row") << "last" << "1100111001" << "\u25B6";
-        QTest::newRow("editing") << "edit" << "0011110111" << "I";
-        QTest::newRow("inserting at the end") << "append" << "1100110111" << "*";
-        QTest::newRow("empty table") << "empty" << "0000101001" << "";
-        QTest::newRow("closed") << "closed" << "0000000000" << "";
+        QTest::newRow("browsing the first row") << "first"
+                                                << "0011111001"
+                                                << "\u25B6";
+        QTest::newRow("browsing the last row") << "last"
+                                               << "1100111001"
+                                               << "\u25B6";
+        QTest::newRow("editing") << "edit"
+                                 << "0011110111"
+                                 << "I";
+        QTest::newRow("inserting at the end") << "append"
+                                              << "1100110111"
+                                              << "*";
+        QTest::newRow("empty table") << "empty"
+                                     << "0000101001"
+                                     << "";
+        QTest::newRow("closed") << "closed"
+                                << "0000000000"
+                                << "";
     }
 
     void navigatorFollowsTheState() {
@@ -230,8 +250,11 @@ private slots:
         if (!indicator.isEmpty()) {
             int current = static_cast<int>(e->T_edit.currentRow());
             QCOMPARE(gridRow(), current);
-            QCOMPARE(e->DS_edit->headerData(current, Qt::Vertical, Qt::DisplayRole).toString(), indicator);
-            QCOMPARE(e->DS_edit->headerData(current == 0 ? 1 : 0, Qt::Vertical, Qt::DisplayRole).toString(), QString());
+            QCOMPARE(e->DS_edit->headerData(current, Qt::Vertical, Qt::DisplayRole).toString(),
+                     indicator);
+            QCOMPARE(e->DS_edit->headerData(current == 0 ? 1 : 0, Qt::Vertical, Qt::DisplayRole)
+                         .toString(),
+                     QString());
         }
         // A disabled button does nothing.
         QStringList before = disk(ruslatx());
@@ -293,7 +316,8 @@ private slots:
         press(Nav::Post);
         QCOMPARE(state(), State::Browse);
         QCOMPARE(cell(at, 0), QStringLiteral("Dum spiro, spero"));
-        QCOMPARE(disk(proverbs ? proverbx() : ruslatx()).last(), QStringLiteral("Dum spiro, spero|Пока дышу, надеюсь"));
+        QCOMPARE(disk(proverbs ? proverbx() : ruslatx()).last(),
+                 QStringLiteral("Dum spiro, spero|Пока дышу, надеюсь"));
         QCOMPARE(disk(proverbs ? proverbx() : ruslatx()).size(), before + 1);
     }
 
@@ -373,10 +397,14 @@ private slots:
         if (by == "next") press(Nav::Next);
         if (by == "refresh") press(Nav::Refresh);
         if (by == "insert") press(Nav::Insert);
-        QStringList expected = newRow ? QStringList({"aquila, ae f|орел", "domus, us f|дом", "ignis, is m|"})
-                                      : QStringList({"ignis, is m|орел", "domus, us f|дом"});
+        QStringList expected =
+            newRow ? QStringList({"aquila, ae f|орел", "domus, us f|дом", "ignis, is m|"})
+                   : QStringList({"ignis, is m|орел", "domus, us f|дом"});
         QCOMPARE(disk(ruslatx()), expected);
         QCOMPARE(e->T_edit.recordCount(), static_cast<size_t>(expected.size()));
+        bool newRowAfter = by == "insert" || (by == "down" && newRow);  // and nothing else
+        QCOMPARE(state(), newRowAfter ? State::Insert : State::Browse);
+        QCOMPARE(rows(), static_cast<int>(expected.size()) + (newRowAfter ? 1 : 0));
         QCOMPARE(gridRow(), static_cast<int>(e->T_edit.currentRow()));
     }
 
@@ -429,7 +457,8 @@ private slots:
         QVERIFY(modal::answered());
         QCOMPARE(modal::text(), QStringLiteral("Delete record?"));
         QCOMPARE(offered, QMessageBox::Ok | QMessageBox::Cancel);
-        QStringList expected = ok ? QStringList({"aquila, ae f|орел"}) : QStringList({"aquila, ae f|орел", "domus, us f|дом"});
+        QStringList expected = ok ? QStringList({"aquila, ae f|орел"})
+                                  : QStringList({"aquila, ae f|орел", "domus, us f|дом"});
         QCOMPARE(disk(ruslatx()), expected);
         QCOMPARE(rows(), static_cast<int>(expected.size()));
         QCOMPARE(gridRow(), ok ? 0 : 1);
@@ -470,7 +499,8 @@ private slots:
         type(typed);
         press(Nav::Post);
         QCOMPARE(cell(0, column), typed.left(width));
-        QString stored = disk(proverbs ? proverbx() : ruslatx()).last().section('|', column, column);
+        QString stored =
+            disk(proverbs ? proverbx() : ruslatx()).last().section('|', column, column);
         QCOMPARE(stored, typed.left(width));
     }
 
@@ -481,10 +511,12 @@ private slots:
         type(QStringLiteral("\u0101"));  // a-macron has no Windows-1251 code
         QTRY_VERIFY(modal::answered());
         QCOMPARE(modal::caption(), QStringLiteral("Sermovox"));
-        QCOMPARE(modal::text(), QStringLiteral("Символ U+0101 нельзя записать в кодировке Windows-1251."));
+        QCOMPARE(modal::text(),
+                 QStringLiteral("Символ U+0101 нельзя записать в кодировке Windows-1251."));
         QVERIFY(typing());  // the cell goes on taking typing after the report
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("ign"));
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(),
+                 QStringLiteral("ign"));
         type(QStringLiteral("is"));
         key(Qt::Key_Tab);
         type(QStringLiteral("огонь"));
@@ -503,11 +535,13 @@ private slots:
         modal::answerNext(modal::pressOk);
         press(Nav::Post);
         QVERIFY(modal::answered());
-        QCOMPARE(modal::text(), QStringLiteral("Символ U+0101 нельзя записать в кодировке Windows-1251."));
+        QCOMPARE(modal::text(),
+                 QStringLiteral("Символ U+0101 нельзя записать в кодировке Windows-1251."));
         QCOMPARE(state(), State::Insert);  // pending, with the text still there to correct
         QVERIFY(typing());
         QCOMPARE(disk(ruslatx()).size(), 2);
-        QVERIFY(!e->DS_edit->setData(e->DS_edit->index(0, 0), QStringLiteral("ign\u0101s"), Qt::EditRole));
+        QVERIFY(!e->DS_edit->setData(e->DS_edit->index(0, 0), QStringLiteral("ign\u0101s"),
+                                     Qt::EditRole));
         QCOMPARE(cell(0, 0), QString());
         editor->setText(QStringLiteral("ignis"));
         press(Nav::Post);
@@ -521,7 +555,8 @@ private slots:
         type(QStringLiteral("ignis, is m"));
         OtherProgramLock lock(ruslatx());
         QVERIFY(lock.held());
-        const QString locked = QStringLiteral("Таблица \"ruslatx.dbf\": таблица заблокирована другой программой.");
+        const QString locked =
+            QStringLiteral("Таблица \"ruslatx.dbf\": таблица заблокирована другой программой.");
 
         modal::answerNext(modal::pressOk);
         press(Nav::Post);
@@ -589,7 +624,9 @@ private slots:
         for (const char* caption : {"Словарь", "Пословицы", "Словарь"}) {
             e->B_base->click();
             QCOMPARE(e->B_base->text(), QString::fromUtf8(caption));
-            QCOMPARE(e->T_edit.fileName(), std::string(caption == std::string("Словарь") ? "ruslatx.dbf" : "proverbx.dbf"));
+            QCOMPARE(
+                e->T_edit.fileName(),
+                std::string(caption == std::string("Словарь") ? "ruslatx.dbf" : "proverbx.dbf"));
             QCOMPARE(rows(), caption == std::string("Словарь") ? 2 : 0);
             QCOMPARE(w->base(), std::string("proverb"));
         }

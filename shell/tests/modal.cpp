@@ -15,6 +15,7 @@ bool g_answered = false;
 QPointer<QWidget> g_lastBox;  // a box already answered, which may linger a moment while it closes
 QString g_caption;
 QString g_text;
+int g_generation = 0;  // the newest scheduled answer; an older one stops watching
 
 }  // namespace
 
@@ -23,6 +24,7 @@ void answerNext(std::function<void(QWidget*)> answer, int deadlineMs) {
     g_answered = false;
     g_caption.clear();
     g_text.clear();
+    const int generation = ++g_generation;
     auto* clock = new QElapsedTimer;
     clock->start();
     auto* poll = new QTimer;
@@ -31,17 +33,20 @@ void answerNext(std::function<void(QWidget*)> answer, int deadlineMs) {
         if (g_lastBox && !g_lastBox->isVisible()) g_lastBox = nullptr;
         QWidget* box = QApplication::activeModalWidget();
         if (box && (box == g_lastBox || !box->isVisible())) box = nullptr;
-        if (box) {
+        bool expired = clock->elapsed() > deadlineMs;
+        if (expired && generation != g_generation) {
+            poll->stop();  // a newer answer watches now
+        } else if (box && expired) {
+            // A box that comes too late is closed, so the test fails instead of hanging.
+            poll->stop();
+            box->close();
+        } else if (box) {
             g_lastBox = box;
             poll->stop();
             g_answered = true;
             g_caption = box->windowTitle();
             if (auto* message = qobject_cast<QMessageBox*>(box)) g_text = message->text();
             answer(box);
-        } else if (clock->elapsed() > deadlineMs) {
-            // A box that comes too late is closed, so the test fails instead of hanging.
-            poll->stop();
-            if (QWidget* late = QApplication::activeModalWidget()) late->close();
         } else {
             return;
         }

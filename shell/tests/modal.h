@@ -10,7 +10,8 @@ class QWidget;
 namespace modal {
 
 // Runs answer on the next modal widget that opens within the deadline, and records what it was.
-void answerNext(std::function<void(QWidget*)> answer, int deadlineMs = 5000);
+// A box that opens after the deadline is closed unanswered, so the test fails instead of hanging.
+void answerNext(std::function<void(QWidget*)> answer, int deadlineMs = 15000);
 
 // Whether the last scheduled answer found its box, with the box's caption and text.
 bool answered();

@@ -34,5 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                       : pattern[i % pattern.size()];
     if (like.matchesUpperReadingAhead(std::string_view(ahead.get(), value.size())) != expected)
         std::abort();
+    // The first test, on the value as a blank-padded field, rules out only what cannot match.
+    std::string field(value);
+    field.append(pattern.size() % 4, ' ').append(store::LikePattern::kReadAhead, '\0');
+    if (expected && !like.mayMatchField(std::string_view(
+                        field.data(), field.size() - store::LikePattern::kReadAhead)))
+        std::abort();
     return 0;
 }

@@ -2,6 +2,7 @@
 // unusual table files, which give a clear error or a correct read and never a crash or a huge
 // allocation.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -170,6 +171,46 @@ TEST(TwoWriters, PostingToOneTableAtOnceLosesNoRow) {
         for (int n = 0; n < kRows; ++n) expected.push_back(rowText(w, n));
         EXPECT_EQ(own, expected) << "writer " << w;
     }
+}
+
+TEST(ReadersAndAWriter, ReadingWhileAnotherProgramPostsNeverFails) {
+    // Statements and table objects read the table over and over while another process appends to
+    // it: every read succeeds and sees no fewer rows than the one before.
+    testing::TempDir dir;
+    testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}});
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        int sink[2];
+        if (pipe(sink) != 0) _exit(4);
+        fcntl(sink[1], F_SETFL, O_NONBLOCK);
+        postRows(dir.path(), 1, 0, 0, sink[1]);  // until killed; a full pipe ends it with status 3
+    }
+    struct StopWriter {
+        pid_t pid;
+        ~StopWriter() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } stop{writer};
+    size_t lastQuery = 0, lastTable = 0;
+    int reads = 0;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < until) {
+        Query q(dir.path());
+        q.setText("SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat");
+        ASSERT_NO_THROW(q.open()) << "after " << reads << " reads";
+        ASSERT_GE(q.recordCount(), lastQuery);
+        lastQuery = q.recordCount();
+        std::vector<std::string> rows;
+        ASSERT_NO_THROW(rows = tableRows(dir.path(), "ruslatx")) << "after " << reads << " reads";
+        ASSERT_GE(rows.size(), lastTable);
+        lastTable = rows.size();
+        reads += 2;
+    }
+    EXPECT_GT(lastTable, 0u);
+    ::testing::Test::RecordProperty("reads", reads);
 }
 
 class BadInput : public ::testing::Test {
