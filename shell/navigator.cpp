@@ -4,24 +4,24 @@
 #include <QToolButton>
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent) {
-    struct Spec {
+    struct ButtonFace {
         const char* glyph;
         const char* hint;
         void (Navigator::*signal)();
     };
-    const Spec specs[4] = {{"|\u25C0", "First record", &Navigator::firstClicked},
+    const ButtonFace faces[4] = {{"|\u25C0", "First record", &Navigator::firstClicked},
                            {"\u25C0", "Prior record", &Navigator::priorClicked},
                            {"\u25B6", "Next record", &Navigator::nextClicked},
                            {"\u25B6|", "Last record", &Navigator::lastClicked}};
     const int width = 23;  // four buttons across the navigator's 92 pixels
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(this);
-        b->setText(QString::fromUtf8(specs[i].glyph));
-        b->setToolTip(QString::fromLatin1(specs[i].hint));
+        b->setText(QString::fromUtf8(faces[i].glyph));
+        b->setToolTip(QString::fromLatin1(faces[i].hint));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(i * width, 0, width, 25);
-        connect(b, &QToolButton::clicked, this, specs[i].signal);
+        connect(b, &QToolButton::clicked, this, faces[i].signal);
         buttons_[i] = b;
     }
     setFocusPolicy(Qt::NoFocus);
