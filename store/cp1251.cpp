@@ -28,7 +28,8 @@ const std::unordered_map<char32_t, unsigned char>& reverseTable() {
     static const auto table = [] {
         std::unordered_map<char32_t, unsigned char> map;
         for (unsigned i = 0; i < kHighTable.size(); ++i)
-            if (kHighTable[i] != kNone) map.emplace(kHighTable[i], static_cast<unsigned char>(0x80 + i));
+            if (kHighTable[i] != kNone)
+                map.emplace(kHighTable[i], static_cast<unsigned char>(0x80 + i));
         return map;
     }();
     return table;
@@ -80,8 +81,11 @@ std::u32string decodeUtf8(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-                  : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + extra >= utf8.size()) throw EngineError("Текст не в кодировке UTF-8.");
         char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -95,10 +99,28 @@ std::u32string decodeUtf8(std::string_view utf8) {
     return out;
 }
 
+const std::array<Utf8Char, 256>& utf8Table() {
+    static const auto table = [] {
+        std::array<Utf8Char, 256> utf8{};
+        for (unsigned b = 0; b < utf8.size(); ++b) {
+            std::string code =
+                encodeUtf8(toUnicode(static_cast<unsigned char>(b)).value_or(0xFFFD));
+            code.copy(utf8[b].bytes, code.size());
+            utf8[b].size = static_cast<unsigned char>(code.size());
+        }
+        return utf8;
+    }();
+    return table;
+}
+
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char b : bytes) out += encodeUtf8(toUnicode(static_cast<unsigned char>(b)).value_or(0xFFFD));
+    const auto& table = utf8Table();
+    for (char b : bytes) {
+        const Utf8Char& c = table[static_cast<unsigned char>(b)];
+        out.append(c.bytes, c.size);
+    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 // window boundary, through these functions. Byte 0x98 has no character in the code page.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,14 @@ std::optional<char32_t> toUnicode(unsigned char byte);
 
 // The byte of a Unicode character, or nothing when the code page has no such character.
 std::optional<unsigned char> fromUnicode(char32_t character);
+
+// The UTF-8 form of every byte (one to three bytes long), indexed by byte: a table made once, the
+// fast path of every conversion to UTF-8. The undefined byte shows as U+FFFD.
+struct Utf8Char {
+    char bytes[3];
+    unsigned char size;
+};
+const std::array<Utf8Char, 256>& utf8Table();
 
 // Windows-1251 bytes to UTF-8. The undefined byte shows as U+FFFD.
 std::string toUtf8(std::string_view bytes);

@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation
-libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3
 xvfb xauth xdotool x11-utils imagemagick desktop-file-utils python3"
 
 missing=""
