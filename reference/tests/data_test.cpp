@@ -1,5 +1,6 @@
 // Tests of the text sources under data/: every text can be written in Windows-1251 and has no "ё";
-// the thirteen textbook sections exist, have no tab and no line over 78 characters.
+// the thirteen textbook sections exist, have no tab and no line over 76 characters (the width the
+// textbook window shows without scrolling).
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -68,7 +69,7 @@ private slots:
             QString where = QString("%1:%2").arg(path).arg(i + 1);
             QVERIFY2(!lines[i].contains('\t'), qPrintable(where + ": a tab"));
             QVERIFY2(!lines[i].contains('\r'), qPrintable(where + ": a carriage return"));
-            QVERIFY2(lines[i].size() <= 78, qPrintable(where + QString(": %1 characters").arg(lines[i].size())));
+            QVERIFY2(lines[i].size() <= 76, qPrintable(where + QString(": %1 characters").arg(lines[i].size())));
         }
     }
 };
