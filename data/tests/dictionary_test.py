@@ -67,6 +67,10 @@ class DictionaryTest(unittest.TestCase):
                 faults.append('%s: spacing: %s' % (where, lat))
             elif re.match(r'^[^,(]+, [mfn]\b', lat):
                 faults.append('%s: gender with no genitive (indeclinable?): %s' % (where, lat))
+            elif ' ' in headword(lat) and lat != 'kyrie eleison' and (
+                    ',' not in lat or re.search(r' [mfn]( pl)?$', lat)
+                    and ' ' not in lat.split(', ')[1].rsplit(' ', 1)[0]):
+                faults.append('%s: a phrase gives its genitive in full: %s' % (where, lat))
             elif '(indecl.)' in lat and not re.match(r'^[A-Za-z]+ \(indecl\.\)(?: [mfn])?$', lat):
                 faults.append('%s: indeclinable written otherwise: %s' % (where, lat))
         self.assertNoFaults(faults, 'headwords outside the notation')
