@@ -17,7 +17,7 @@ LAT_NOTE = re.compile(r'\((?:c\. (?:acc|abl|gen|dat|inf|ind|conj)\.(?:, (?:acc|a
                       r'|(?:compar|superl)\. от [a-z]+'
                       r'|[a-z]+(?: [a-z]+)?)\)')
 LAT_CHARS = re.compile(r"^[A-Za-z ,.()\-]+$")
-# Prefix spellings that the convention makes pointers: they must end in "(= main)".
+# Prefix spellings that the convention makes pointers to the main entry, "(= main)".
 UNASSIMILATED = re.compile(r'^(?:ad[cfglnprtq]|ads[aeiou]|adsc|adsp|adst|conl|conr|inl|inr)')
 UNASSIMILATED_KEPT = {'adsum', 'adsto'}
 
@@ -56,6 +56,13 @@ class DictionaryTest(unittest.TestCase):
                 if target not in self.heads:
                     faults.append('%s: %s -> %s' % (where, lat, target))
         self.assertNoFaults(faults, 'references to words with no entry')
+
+    def test_references_lead_to_a_full_entry(self):
+        full = {headword(lat) for _, lat, rus in self.entries if '(= ' not in rus}
+        faults = ['%s: %s -> %s' % (where, lat, target) for where, lat, rus in self.entries
+                  for target in re.findall(r'\(= ([^)]*)\)', rus)
+                  if headword(target) in self.heads and headword(target) not in full]
+        self.assertNoFaults(faults, 'references to a word that only points on')
 
     def test_latin_field_keeps_the_notation(self):
         faults = []
