@@ -82,6 +82,11 @@ class DictionaryTest(unittest.TestCase):
                 faults.append('%s: indeclinable written otherwise: %s' % (where, lat))
         self.assertNoFaults(faults, 'headwords outside the notation')
 
+    def test_translation_starts_with_a_russian_word(self):
+        faults = ['%s: %s\t%s' % (where, lat, rus) for where, lat, rus in self.entries
+                  if not re.match(r'[а-яА-Я]', rus)]
+        self.assertNoFaults(faults, 'a translation the Russian search cannot find by its beginning')
+
     def test_indeclinables_are_marked_in_the_latin_field(self):
         faults = ['%s: %s' % (where, lat) for where, lat, rus in self.entries
                   if 'несклон' in lat + rus or 'indecl' in rus]
