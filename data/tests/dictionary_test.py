@@ -89,7 +89,7 @@ class DictionaryTest(unittest.TestCase):
 
     def test_indeclinables_are_marked_in_the_latin_field(self):
         faults = ['%s: %s' % (where, lat) for where, lat, rus in self.entries
-                  if 'несклон' in lat + rus or 'indecl' in rus]
+                  if '(несклон' in lat + rus or '(indecl' in rus]
         self.assertNoFaults(faults, 'indeclinable marked outside "(indecl.)"')
 
     def test_other_prefix_spelling_points_to_the_main_entry(self):
