@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation
 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3
-xvfb xauth xdotool x11-utils imagemagick desktop-file-utils python3"
+xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev man-db python3"
 
 missing=""
 for package in $PACKAGES; do

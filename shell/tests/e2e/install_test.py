@@ -4,13 +4,14 @@
   - the menu entry passes desktop-file-validate, in the source tree and where it is installed;
   - the files are where the desktop expects them: bin/sermovox, the program and its launcher in
     libexec/sermovox, the four shipped tables (the very bytes of the build) in share/sermovox, the
-    menu entry, and the icon in each hicolor size, each picture of its size;
+    menu entry, the icon in each hicolor size, each picture of its size, and the AppStream metadata,
+    which appstreamcli validate --pedantic accepts;
   - the launcher gives the user a data folder with copies of the tables, refreshes the main tables
     when the shipped ones change and never overwrites the user's additional tables;
   - bin/sermovox starts the installed program (offscreen) in the user's data folder, and refuses to
     start with no display at all.
 
-Exit status: 0 passed, 1 failed, 77 skipped (desktop-file-validate is not installed).
+Exit status: 0 passed, 1 failed, 77 skipped (desktop-file-validate or appstreamcli is not installed).
 """
 
 import argparse
@@ -75,9 +76,10 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--scratch", required=True)
     args = parser.parse_args()
-    if not shutil.which("desktop-file-validate"):
-        print("SKIPPED: desktop-file-validate is not installed (tools/setup.sh installs desktop-file-utils)")
-        return SKIP
+    for tool, package in (("desktop-file-validate", "desktop-file-utils"), ("appstreamcli", "appstream")):
+        if not shutil.which(tool):
+            print(f"SKIPPED: {tool} is not installed (tools/setup.sh installs {package})")
+            return SKIP
 
     scratch = os.path.abspath(args.scratch)
     shutil.rmtree(scratch, ignore_errors=True)
@@ -117,6 +119,10 @@ def main():
         icon = os.path.join(prefix, "share", "icons", "hicolor", f"{size}x{size}", "apps", "sermovox.png")
         check(os.path.isfile(icon), f"{icon} is missing")
         check(png_size(icon) == (size, size), f"{icon} is {png_size(icon)}, not {size}x{size}")
+    metainfo = os.path.join(prefix, "share", "metainfo", "io.github.sermovox.sermovox.metainfo.xml")
+    result = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", metainfo],
+                            capture_output=True, text=True)
+    check(result.returncode == 0, f"appstreamcli validate {metainfo}:\n{result.stdout}{result.stderr}")
 
     print("the launcher and the user's data folder")
     stub = os.path.join(scratch, "stub")
