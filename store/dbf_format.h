@@ -16,6 +16,7 @@ constexpr size_t kRecordCountOffset = 4;    // uint32, little-endian
 constexpr size_t kHeaderLengthOffset = 8;   // uint16, little-endian
 constexpr size_t kRecordLengthOffset = 10;  // uint16, little-endian
 constexpr size_t kLanguageDriverOffset = 29;
+constexpr size_t kMaxHeaderLength = 65535;  // the header length is a uint16
 
 // Field descriptors: 32 bytes each, after the fixed header, ended by one terminator byte.
 constexpr size_t kDescriptorSize = 32;
@@ -24,7 +25,9 @@ constexpr size_t kTypeOffset = 11;
 constexpr size_t kWidthOffset = 16;
 constexpr size_t kDecimalsOffset = 17;
 constexpr unsigned char kTerminator = 0x0D;
-constexpr size_t kMaxCharWidth = 254;
+// Every header is judged from the file's first bytes: the longest header, and the descriptor slot
+// after it, whose terminator would show that the header length is too short.
+constexpr size_t kHeaderPrefix = kMaxHeaderLength + kDescriptorSize + 2;  // 65,569 bytes
 
 // Records: one flag byte, then the fields in order, fixed width, blank-padded.
 constexpr unsigned char kActiveFlag = ' ';

@@ -289,15 +289,21 @@ TEST_F(BadInput, AHeaderClaimingMoreRowsThanTheFileHoldsIsRefused) {
     }
 }
 
-TEST_F(BadInput, FieldDescriptionsRunningPastTheLongestHeaderGiveTheSameErrorEverywhere) {
-    // The statement engine reads a header's first 64 KB; past them it must judge as the image does.
+TEST_F(BadInput, AHeaderIsJudgedFromItsFirstBytesTheSameEverywhere) {
+    // No header is longer than 65,535 bytes: a terminator in the slot just past that shows a header
+    // length too short, and one farther on is no terminator of a header at all.
     testing::writeTable(dir.path(), "ruslatx.dbf", {});
     std::string bytes = dbf::encodeHeader({{"LAT", 10}, {"RUS", 8}}, 0);
     dbf::writeU16(&bytes[dbf::kHeaderLengthOffset], 65535);
     bytes.resize(dbf::kHeaderSize);
-    bytes += std::string(2100 * dbf::kDescriptorSize, 'X');  // descriptors up to byte 67232
-    for (bool terminated : {true, false}) {
-        std::string file = bytes + (terminated ? "\x0D" : "X") + std::string(100, ' ');
+    struct Case {
+        size_t terminatorAt;  // 0: none
+        const char* message;
+    };
+    for (Case c : {Case{65568, "длина заголовка не согласуется"}, Case{67232, "нет признака конца"},
+                   Case{0, "нет признака конца"}}) {
+        std::string file = bytes + std::string(70000, 'X');
+        if (c.terminatorAt) file[c.terminatorAt] = '\x0D';
         testing::writeFile(dir / "ruslat.dbf", file);
         std::string expected;
         try {
@@ -305,11 +311,8 @@ TEST_F(BadInput, FieldDescriptionsRunningPastTheLongestHeaderGiveTheSameErrorEve
         } catch (const EngineError& e) {
             expected = utf(e.what());
         }
-        EXPECT_NE(
-            expected.find(terminated ? "длина заголовка не согласуется" : "нет признака конца"),
-            std::string::npos)
-            << expected;
-        EXPECT_EQ(errors(), std::make_pair(expected, expected));
+        EXPECT_NE(expected.find(c.message), std::string::npos) << c.terminatorAt << ": " << expected;
+        EXPECT_EQ(errors(), std::make_pair(expected, expected)) << c.terminatorAt;
     }
 }
 
