@@ -99,20 +99,20 @@ void createTable(const std::filesystem::path& path, const std::vector<FieldSpec>
 }
 
 // One locked change: opens the file, takes the write lock (waiting briefly for another program),
-// checks that the file is the one read, with the same layout, and releases both when it ends.
+// checks that the layout is the one read, and releases both when it ends.
 class Writer::Session {
   public:
     Session(const Writer& w, const std::string& notDone)
-        : file_(w.path_, File::Mode::ReadWrite, FileName::table(w.tableName_)), notDone_(notDone) {
+        : file_(w.path_, File::Mode::ReadWrite, FileName::table(w.tableName_)),
+          notDone_(notDone),
+          read_(w.read_) {
         lock();
         char header[kHeaderSize];
-        if (file_.readAt(header, sizeof header, 0) != sizeof header)
-            fail(changedElsewhere("файл таблицы переписан", notDone_));
-        if (readU16(header + kHeaderLengthOffset) != w.read_.headerLength ||
-            readU16(header + kRecordLengthOffset) != w.read_.recordLength)
+        if (file_.readAt(header, sizeof header, 0) != sizeof header ||
+            readU16(header + kHeaderLengthOffset) != read_.headerLength ||
+            readU16(header + kRecordLengthOffset) != read_.recordLength)
             fail(changedElsewhere("структура таблицы изменена", notDone_));
         recordCount_ = readU32(header + kRecordCountOffset);
-        read_ = w.read_;
     }
 
     // Fails unless row holds the record before, as it was read: a row deleted, changed, or moved by

@@ -92,7 +92,7 @@ struct Row {
     uint32_t keySmall;            // bit 31 - i: byte i of the ORDER BY value is a small letter
     uint8_t otherSmall;           // bit 7 - i: the same for the other value
     uint8_t firstLength;
-    uint8_t secondLength;  // character fields are at most 254 bytes wide
+    uint8_t secondLength;  // character fields are at most 255 bytes wide
     uint8_t longer;        // kKeyLonger, kOtherLonger: more bytes than the fields above hold
 
     unsigned keyByte(size_t i) const {

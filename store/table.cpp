@@ -30,7 +30,8 @@ void Table::load(std::optional<uint32_t> keepRow) {
     dbf::RowReader reader(path());
     const dbf::Header& header = reader.header();
     // Each row shown keeps a copy of its record; what that takes is known before any is read.
-    requireMemory(uint64_t{header.recordCount} * (sizeof(Row) + header.recordLength + 32), tooLarge);
+    requireMemory(uint64_t{header.recordCount} * (sizeof(Row) + header.recordLength + 32),
+                  tooLarge);
     std::vector<Row> rows;
     size_t current = 0;
     withMemoryMessage(

@@ -129,7 +129,8 @@ std::string saveError(const std::function<void()>& limit, const std::string& pat
 TEST_F(ListFileTest, OnlyARegularFileIsWrittenAndAFullDiskIsAnError) {
     std::string pipe = (dir / "pipe.txt").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    const std::string notAFile = "не удается создать файл: это не обычный файл (канал, устройство или сокет).";
+    const std::string notAFile =
+        "не удается создать файл: это не обычный файл (канал, устройство или сокет).";
     struct Case {
         std::string path;
         std::function<void()> limit;
@@ -140,7 +141,8 @@ TEST_F(ListFileTest, OnlyARegularFileIsWrittenAndAFullDiskIsAnError) {
         {"/dev/null", [] {}, notAFile},
         {(dir / "out.txt").string(),
          [] {
-             rlimit small{1000, 1000};  // the file may grow to 1000 bytes, as on a disk that fills up
+             // The file may grow to 1000 bytes, as on a disk that fills up.
+             rlimit small{1000, 1000};
              setrlimit(RLIMIT_FSIZE, &small);
              signal(SIGXFSZ, SIG_IGN);
          },

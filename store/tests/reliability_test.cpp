@@ -251,7 +251,8 @@ TEST(TwoPrograms, AChangeAnotherProgramPostedIsNeverOverwritten) {
               std::string::npos)
         << message;
     EXPECT_EQ(mine.state(), Table::State::Edit);
-    EXPECT_EQ(tableRows(dir.path(), "ruslatx"), std::vector<std::string>{"domus, us f|дом, жилище"});
+    EXPECT_EQ(tableRows(dir.path(), "ruslatx"),
+              std::vector<std::string>{"domus, us f|дом, жилище"});
 }
 
 TEST(FullDisk, ARefusedAppendLeavesTheFileAsItWas) {
@@ -270,9 +271,9 @@ TEST(FullDisk, ARefusedAppendLeavesTheFileAsItWas) {
         t.setFieldText(0, "ignis, is m");
         return engineError([&] { t.post(); });
     });
-    EXPECT_EQ(message,
-              "Таблица \"ruslatx.dbf\": запись не удалась: файл слишком велик.");
-    EXPECT_EQ(testing::readFile(dir / "ruslatx.dbf"), before);  // no part of the row, the end mark kept
+    EXPECT_EQ(message, "Таблица \"ruslatx.dbf\": запись не удалась: файл слишком велик.");
+    // No part of the row stays, and the end mark is back.
+    EXPECT_EQ(testing::readFile(dir / "ruslatx.dbf"), before);
 }
 
 TEST(ReadersAndAWriter, ReadingWhileAnotherProgramPostsNeverFails) {
@@ -413,7 +414,8 @@ TEST_F(BadInput, AHeaderIsJudgedFromItsFirstBytesTheSameEverywhere) {
         } catch (const EngineError& e) {
             expected = utf(e.what());
         }
-        EXPECT_NE(expected.find(c.message), std::string::npos) << c.terminatorAt << ": " << expected;
+        EXPECT_NE(expected.find(c.message), std::string::npos)
+            << c.terminatorAt << ": " << expected;
         EXPECT_EQ(errors(), std::make_pair(expected, expected)) << c.terminatorAt;
     }
 }
@@ -462,16 +464,16 @@ TEST_F(BadInput, TablesAndResultsTooLargeForMemoryAreEngineErrors) {
     // A result that outgrows memory as it is collected (the child has 256 MB).
     header = dbf::encodeHeader({{"LAT", 1}, {"RUS", 1}}, 300000000u);
     writeSparse(dir / "ruslat.dbf", header, header.size() + uint64_t{3} * 300000000u + 1);
-    EXPECT_EQ(inChild([&] {
-                  return engineError([&] { rows("WHERE UPPER(lat) LIKE UPPER(\"%\")"); });
-              }),
-              resultTooLarge);
+    EXPECT_EQ(
+        inChild([&] { return engineError([&] { rows("WHERE UPPER(lat) LIKE UPPER(\"%\")"); }); }),
+        resultTooLarge);
 #endif
 }
 
 TEST_F(BadInput, OnlyRegularFilesAreTables) {
     testing::writeTable(dir.path(), "ruslatx.dbf", {});
-    const std::string notAFile = "Таблица \"ruslat.dbf\": это не обычный файл (канал, устройство или сокет).";
+    const std::string notAFile =
+        "Таблица \"ruslat.dbf\": это не обычный файл (канал, устройство или сокет).";
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
@@ -479,7 +481,8 @@ TEST_F(BadInput, OnlyRegularFilesAreTables) {
     };
     const Case cases[] = {
         {"pipe", [](const auto& p) { mkfifo(p.c_str(), 0644); }, notAFile},
-        {"device", [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); }, notAFile},
+        {"device", [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); },
+         notAFile},
         {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
          "Таблица \"ruslat.dbf\": это папка, а не файл."},
     };

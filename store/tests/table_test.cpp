@@ -192,7 +192,8 @@ TEST_F(TableTest, ARowAnotherProgramChangedSinceItWasReadIsNeverWritten) {
         size_t rowsNow;  // rows the table shows once refreshed
     };
     const Case cases[] = {
-        {"deleted", [&] { other([](Table& t) { t.deleteRow(); }); }, "запись изменена или удалена", 1},
+        {"deleted", [&] { other([](Table& t) { t.deleteRow(); }); }, "запись изменена или удалена",
+         1},
         {"changed",
          [&] {
              other([](Table& t) {
@@ -205,10 +206,10 @@ TEST_F(TableTest, ARowAnotherProgramChangedSinceItWasReadIsNeverWritten) {
         // Packed in place: the same file holds fewer rows, so row numbers point elsewhere.
         {"packed",
          [&] {
-             std::string bytes = dbf::encodeHeader({{"LAT", 45}, {"RUS", 35}}, 1) +
-                                 dbf::encodeRecord({{"LAT", 45}, {"RUS", 35}},
-                                                   {"via, ae f", cp("дорога")}, "t") +
-                                 "\x1A";
+             std::string bytes =
+                 dbf::encodeHeader({{"LAT", 45}, {"RUS", 35}}, 1) +
+                 dbf::encodeRecord({{"LAT", 45}, {"RUS", 35}}, {"via, ae f", cp("дорога")}, "t") +
+                 "\x1A";
              testing::writeFile(dir / "ruslatx.dbf", bytes);
          },
          "записи таблицы переставлены", 1},
@@ -245,12 +246,14 @@ TEST_F(TableTest, ARowAnotherProgramChangedSinceItWasReadIsNeverWritten) {
                                         0),
                           0u)
                     << message;
-                EXPECT_NE(message.find("кнопка \"Обновить\" покажет таблицу такой, какая она сейчас"),
-                          std::string::npos)
+                EXPECT_NE(
+                    message.find("кнопка \"Обновить\" покажет таблицу такой, какая она сейчас"),
+                    std::string::npos)
                     << message;
             }
             EXPECT_EQ(testing::readFile(dir / "ruslatx.dbf"), before) << c.name;
-            EXPECT_EQ(table.state(), deleting ? Table::State::Browse : Table::State::Edit) << c.name;
+            EXPECT_EQ(table.state(), deleting ? Table::State::Browse : Table::State::Edit)
+                << c.name;
             EXPECT_EQ(table.rowCount(), 2u) << c.name;
             // What the user does next: drops the change and sees the table as it is now.
             table.cancel();
@@ -263,7 +266,8 @@ TEST_F(TableTest, ARowAnotherProgramChangedSinceItWasReadIsNeverWritten) {
 TEST(TableLayouts, NewRowsHoldEmptyValuesInEveryFieldsOwnLayout) {
     // A Visual FoxPro table: a memo field (a 4-byte binary block number), an integer, a date, and a
     // character field 255 wide, the widest there is.
-    std::vector<dbf::FieldSpec> specs = {{"LAT", 10}, {"RUS", 255}, {"NOTE", 4}, {"N", 4}, {"D", 8}};
+    std::vector<dbf::FieldSpec> specs = {
+        {"LAT", 10}, {"RUS", 255}, {"NOTE", 4}, {"N", 4}, {"D", 8}};
     std::string header = dbf::encodeHeader(specs, 0);
     header[0] = '\x30';
     for (auto [field, type] : {std::pair{2, 'M'}, {3, 'I'}, {4, 'D'}})
@@ -283,7 +287,8 @@ TEST(TableLayouts, NewRowsHoldEmptyValuesInEveryFieldsOwnLayout) {
     std::string bytes = testing::readFile(dir / "ruslatx.dbf");
     ASSERT_EQ(bytes.size(), header.size() + 1 + 10 + 255 + 4 + 4 + 8 + 1);
     std::string record = bytes.substr(header.size(), bytes.size() - header.size() - 1);
-    EXPECT_EQ(record, " aqua      " + std::string(255, 'a') + std::string(8, '\0') + std::string(8, ' '));
+    EXPECT_EQ(record,
+              " aqua      " + std::string(255, 'a') + std::string(8, '\0') + std::string(8, ' '));
     t.refresh();
     EXPECT_EQ(t.fieldText(1), std::string(255, 'a'));
 }
