@@ -58,7 +58,8 @@ std::string rowText(int writer, int n) {
 
 // What work returns, run in a child process that has 20 s and, unless sanitized, 256 MB of data, so
 // that a hang, an abort or an allocation sized by a file fails the test rather than the machine. A
-// child that ends otherwise gives "signal N" or "uncaught: what".
+// child that ends otherwise gives "signal N" or "uncaught: what". Sanitizer runtimes reserve address
+// space beyond any such limit, so under them the limit is left off.
 std::string inChild(const std::function<std::string()>& work) {
     int out[2];
     if (pipe(out) != 0) return "no pipe";
@@ -364,6 +365,14 @@ protected:
         return messages;
     }
 
+    // Both messages, a line each, as a child process (see inChild) gets them.
+    std::string errorsInChild() {
+        return inChild([this] {
+            auto [query, table] = errors();
+            return query + "\n" + table;
+        });
+    }
+
     testing::TempDir dir;
 };
 
@@ -437,10 +446,7 @@ TEST_F(BadInput, DamagedHeadersOfHugeFilesAreJudgedFromTheHeaderAlone) {
         std::string header = dbf::encodeHeader({{"LAT", 10}, {"RUS", 8}}, 1000);
         c.damage(header);
         writeSparse(dir / "ruslat.dbf", header, uint64_t{3} << 30);
-        std::string messages = inChild([&] {
-            auto [query, table] = errors();
-            return query + "\n" + table;
-        });
+        std::string messages = errorsInChild();
         std::string expected = "Таблица \"ruslat.dbf\": " + std::string(c.fault);
         EXPECT_EQ(messages.find(expected), 0u) << c.name << ": " << messages;
         EXPECT_NE(messages.find("\n" + expected), std::string::npos) << c.name << ": " << messages;
@@ -455,11 +461,7 @@ TEST_F(BadInput, TablesAndResultsTooLargeForMemoryAreEngineErrors) {
     const std::string resultTooLarge = kResultTooLarge;
     const std::string tableTooLarge =
         "Таблица \"ruslat.dbf\": таблица слишком велика: для нее не хватает памяти.";
-    EXPECT_EQ(inChild([&] {
-                  auto [query, table] = errors();
-                  return query + "\n" + table;
-              }),
-              resultTooLarge + "\n" + tableTooLarge);
+    EXPECT_EQ(errorsInChild(), resultTooLarge + "\n" + tableTooLarge);
 #ifndef SERMOVOX_SANITIZED
     // A result that outgrows memory as it is collected (the child has 256 MB).
     header = dbf::encodeHeader({{"LAT", 1}, {"RUS", 1}}, 300000000u);
@@ -489,45 +491,17 @@ TEST_F(BadInput, OnlyRegularFilesAreTables) {
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir / "ruslat.dbf");
         c.make(dir / "ruslat.dbf");
-        EXPECT_EQ(inChild([&] {
-                      auto [query, table] = errors();
-                      return query + "\n" + table;
-                  }),
-                  c.message + "\n" + c.message)
-            << c.name;
+        EXPECT_EQ(errorsInChild(), c.message + "\n" + c.message) << c.name;
     }
 }
 
 TEST_F(BadInput, ARowCountOf2To31AllocatesNothingLarge) {
+    // In a child limited to 256 MB of data, so that an attempt to allocate by the row count would
+    // fail there with std::bad_alloc rather than pass unseen.
     writeRaw("ruslat.dbf", {record(' ', "aqua", "aqua")}, 0x80000000u);
     testing::writeTable(dir.path(), "ruslatx.dbf", {});
-    // In a child limited to 256 MB of data, so that an attempt to allocate by the row count would
-    // fail there with std::bad_alloc rather than pass unseen. Sanitizer runtimes reserve address
-    // space beyond any such limit, so under them the limit is left off.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-#ifndef SERMOVOX_SANITIZED
-        rlimit limit{256u << 20, 256u << 20};
-        setrlimit(RLIMIT_DATA, &limit);
-#endif
-        try {
-            rows();
-            _exit(1);
-        } catch (const EngineError&) {
-            try {
-                tableRows(dir.path(), "ruslat.dbf");
-                _exit(1);
-            } catch (const EngineError&) {
-                _exit(0);
-            }
-        } catch (...) {
-            _exit(2);
-        }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string shortFile = "Таблица \"ruslat.dbf\": файл короче, чем его записи.";
+    EXPECT_EQ(errorsInChild(), shortFile + "\n" + shortFile);
 }
 
 }  // namespace
