@@ -79,29 +79,19 @@ void FileName::fail(const std::string& what) const { throw EngineError(message(w
 
 void FileName::fail(const std::string& what, int error) const { fail(what + describeErrno(error)); }
 
-File::File(const std::filesystem::path& path, Mode mode, FileName name) : name_(std::move(name)) {
-    fd_ = ::open(path.c_str(), openFlags(mode), 0644);
+File::File(int fd, FileName name) : fd_(fd), name_(std::move(name)) {}
+
+File::File(const std::filesystem::path& path, Mode mode, FileName name)
+    : File(::open(path.c_str(), openFlags(mode), 0644), std::move(name)) {
+    // The object is whole here: whatever fails below, the destructor closes the descriptor.
     if (fd_ < 0) name_.fail(openFailure(mode), errno);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        int error = errno;
-        ::close(fd_);
-        name_.fail(openFailure(mode), error);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd_);
+    if (::fstat(fd_, &st) != 0) name_.fail(openFailure(mode), errno);
+    if (!S_ISREG(st.st_mode))
         name_.fail(std::string(openFailure(mode)) + (S_ISDIR(st.st_mode) ? kFolder : kNotRegular));
-    }
     // A regular file never blocks; the flag only kept the opening from waiting.
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    if (mode == Mode::Create) {
-        try {
-            truncate(0);
-        } catch (...) {
-            ::close(fd_);
-            throw;
-        }
-    }
+    if (mode == Mode::Create) truncate(0);
 }
 
 File::~File() {

@@ -71,6 +71,8 @@ class File {
     int descriptor() const { return fd_; }
 
   private:
+    File(int fd, FileName name);
+
     int fd_ = -1;
     FileName name_;
 };
