@@ -16,7 +16,6 @@ constexpr size_t kRecordCountOffset = 4;    // uint32, little-endian
 constexpr size_t kHeaderLengthOffset = 8;   // uint16, little-endian
 constexpr size_t kRecordLengthOffset = 10;  // uint16, little-endian
 constexpr size_t kLanguageDriverOffset = 29;
-constexpr size_t kMaxHeaderLength = 65535;  // the header length is a uint16
 
 // Field descriptors: 32 bytes each, after the fixed header, ended by one terminator byte.
 constexpr size_t kDescriptorSize = 32;
@@ -25,9 +24,10 @@ constexpr size_t kTypeOffset = 11;
 constexpr size_t kWidthOffset = 16;
 constexpr size_t kDecimalsOffset = 17;
 constexpr unsigned char kTerminator = 0x0D;
-// Every header is judged from the file's first bytes: the longest header, and the descriptor slot
-// after it, whose terminator would show that the header length is too short.
-constexpr size_t kHeaderPrefix = kMaxHeaderLength + kDescriptorSize + 2;  // 65,569 bytes
+// Every header is judged from the file's first 65,569 bytes: the fixed part, 2,048 descriptor slots
+// and the first byte of the next one. They hold the longest header and the slots just past it, where
+// a terminator shows a header length too short rather than no terminator.
+constexpr size_t kHeaderPrefix = kHeaderSize + 2048 * kDescriptorSize + 1;
 
 // Records: one flag byte, then the fields in order, fixed width, blank-padded.
 constexpr unsigned char kActiveFlag = ' ';
