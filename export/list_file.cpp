@@ -1,12 +1,8 @@
 // Writing a saved list through a checked, buffered file.
 #include "list_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdint>
 
-#include <cerrno>
-
-#include "engine_error.h"
 #include "file_io.h"
 
 namespace exporter {
@@ -15,20 +11,11 @@ namespace {
 constexpr size_t kSecondColumn = 50;
 constexpr size_t kBufferSize = 64 * 1024;
 
-std::string fileMessage(const std::string& path, const std::string& what) {
-    return "Файл \"" + path + "\": " + what + ".";
-}
-
 // A file written through a buffer; every system call is checked.
 class CheckedFile {
 public:
-    explicit CheckedFile(const std::string& path) : path_(path) {
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd_ < 0) fail("не удается создать файл: ");
-    }
-    ~CheckedFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    explicit CheckedFile(const std::string& path)
+        : file_(path, store::File::Mode::Create, store::FileName::file(path)) {}
 
     void write(std::string_view bytes) {
         buffer_ += bytes;
@@ -37,31 +24,19 @@ public:
 
     void close() {
         flush();
-        // Devices and some file systems cannot sync; that is no failure of the save.
-        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) fail("запись не удалась: ");
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) fail("запись не удалась: ");
+        file_.sync();
+        file_.close();
     }
 
 private:
     void flush() {
-        size_t done = 0;
-        while (done < buffer_.size()) {
-            ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) fail("запись не удалась: ");
-            done += static_cast<size_t>(n);
-        }
+        file_.writeAt(buffer_.data(), buffer_.size(), written_);
+        written_ += buffer_.size();
         buffer_.clear();
     }
 
-    [[noreturn]] void fail(const std::string& what) {
-        throw store::EngineError(fileMessage(path_, what + store::describeErrno(errno)));
-    }
-
-    std::string path_;
-    int fd_ = -1;
+    store::File file_;
+    uint64_t written_ = 0;
     std::string buffer_;
 };
 

@@ -24,9 +24,10 @@ public:
     virtual std::string secondText() = 0;
 };
 
-// Writes the list to path, replacing a file of that name. Creation, every write, the sync and the
-// close are checked; the first failure throws store::EngineError naming the file, and what reached
-// the disk before stays there.
+// Writes the list to path, replacing a file of that name; only a regular file is written, a pipe, a
+// device or a folder is refused at once (without waiting for a reader). Creation, every write, the
+// sync and the close are checked; the first failure throws store::EngineError naming the file, and
+// what reached the disk before stays there.
 void saveList(const std::string& path, std::string_view keyPhrase, RowSource& rows);
 
 }  // namespace exporter

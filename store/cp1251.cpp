@@ -76,23 +76,25 @@ std::string encodeUtf8(char32_t c) {
 }
 
 std::u32string decodeUtf8(std::string_view utf8) {
+    // Strict: a character in its shortest form only, no surrogate halves, nothing past U+10FFFF,
+    // no sequence cut short.
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    auto broken = [] { throw EngineError("Текст не в кодировке UTF-8."); };
     std::u32string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
         auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80           ? 0
-                    : (lead >> 5) == 0x6  ? 1
-                    : (lead >> 4) == 0xE  ? 2
-                    : (lead >> 3) == 0x1E ? 3
-                                          : -1;
-        if (extra < 0 || i + extra >= utf8.size()) throw EngineError("Текст не в кодировке UTF-8.");
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
+                  : (lead >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || utf8.size() - i <= static_cast<size_t>(extra)) broken();
         char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {
             auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) throw EngineError("Текст не в кодировке UTF-8.");
+            if ((next & 0xC0) != 0x80) broken();
             c = (c << 6) | (next & 0x3F);
         }
+        if (c < kShortest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) broken();
         out += c;
         i += 1 + extra;
     }

@@ -24,7 +24,10 @@ constexpr size_t kTypeOffset = 11;
 constexpr size_t kWidthOffset = 16;
 constexpr size_t kDecimalsOffset = 17;
 constexpr unsigned char kTerminator = 0x0D;
-constexpr size_t kMaxCharWidth = 254;
+// Every header is judged from the file's first 65,569 bytes: the fixed part, 2,048 descriptor slots
+// and the first byte of the next one. They hold the longest header and the slots just past it, where
+// a terminator shows a header length too short rather than no terminator.
+constexpr size_t kHeaderPrefix = kHeaderSize + 2048 * kDescriptorSize + 1;
 
 // Records: one flag byte, then the fields in order, fixed width, blank-padded.
 constexpr unsigned char kActiveFlag = ' ';

@@ -66,6 +66,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 Header parseHeader(std::string_view bytes, const std::string& table) {
+    bytes = bytes.substr(0, kHeaderPrefix);  // the same verdict whatever follows
     if (bytes.size() < kHeaderSize + 1) fail(table, "файл короче заголовка");
     Header h;
     h.version = static_cast<unsigned char>(bytes[kVersionOffset]);
@@ -96,7 +97,7 @@ Header parseHeader(std::string_view bytes, const std::string& table) {
         f.width = static_cast<unsigned char>(d[kWidthOffset]);
         f.decimals = static_cast<unsigned char>(d[kDecimalsOffset]);
         f.offset = offset;
-        if (f.width == 0 || (f.type == 'C' && f.width > kMaxCharWidth))
+        if (f.width == 0)
             fail(table, "поле " + f.name + " имеет недопустимую ширину " + std::to_string(f.width));
         offset += f.width;
         h.fields.push_back(std::move(f));

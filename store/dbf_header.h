@@ -9,8 +9,9 @@
 
 namespace store::dbf {
 
-// Parses and checks the header at the start of bytes (the whole file or at least its header).
-// Throws EngineError naming the table and the fault.
+// Parses and checks the header at the start of bytes (the whole file or at least its first
+// kHeaderPrefix bytes; bytes past those are never looked at). Throws EngineError naming the table
+// and the fault.
 Header parseHeader(std::string_view bytes, const std::string& tableName);
 
 // The header bytes of a table with the given fields and record count, dated today.

@@ -2,8 +2,9 @@
 #include "dbf_image.h"
 
 #include "dbf_header.h"
+#include "dbf_reader.h"
 #include "engine_error.h"
-#include "file_io.h"
+#include "memory_limit.h"
 
 namespace store::dbf {
 
@@ -13,9 +14,17 @@ std::string_view trimPadding(std::string_view text) {
     return text.substr(0, end);
 }
 
+const char* const kTableTooLarge = "таблица слишком велика: для нее не хватает памяти";
+
 Image Image::load(const std::filesystem::path& path) {
-    std::string name = path.filename().string();
-    return Image(readWholeFile(path, name), name);
+    TableFile table = openTableFile(path);
+    const std::string name = path.filename().string();
+    // Only the rows the header counts, checked against the file, and only what memory allows.
+    requireMemory(table.rowsEnd(), tableMessage(name, kTableTooLarge));
+    std::string bytes(static_cast<size_t>(table.rowsEnd()), '\0');
+    if (table.file.readAt(bytes.data(), bytes.size(), 0) != bytes.size())
+        table.file.name().fail("файл короче, чем его записи");
+    return Image(std::move(bytes), name);
 }
 
 Image Image::fromBytes(std::string bytes, std::string tableName) {

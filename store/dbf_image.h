@@ -12,7 +12,8 @@ namespace store::dbf {
 
 class Image {
 public:
-    // Reads and checks a table file; the table's name in messages is the file name.
+    // Reads and checks a table file, its header and the rows the header counts; the table's name in
+    // messages is the file name.
     static Image load(const std::filesystem::path& path);
     // Checks bytes already in memory (tests, fuzzing).
     static Image fromBytes(std::string bytes, std::string tableName);
@@ -38,6 +39,9 @@ private:
     size_t lat_ = 0;
     size_t rus_ = 0;
 };
+
+// The end of the message that refuses a table too large for memory.
+extern const char* const kTableTooLarge;
 
 // A field's text without the padding at its end.
 std::string_view trimPadding(std::string_view text);

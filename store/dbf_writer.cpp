@@ -2,8 +2,6 @@
 #include "dbf_writer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,7 +9,6 @@
 
 #include "dbf_header.h"
 #include "engine_error.h"
-#include "file_io.h"
 
 namespace store::dbf {
 namespace {
@@ -20,50 +17,58 @@ namespace {
 constexpr auto kLockPatience = std::chrono::milliseconds(500);
 constexpr auto kLockPoll = std::chrono::milliseconds(10);
 
-[[noreturn]] void fail(const std::string& table, const std::string& what) {
-    throw EngineError(tableMessage(table, what));
+// What the user reads when another program changed what a change relies on.
+std::string changedElsewhere(const std::string& what, const std::string& notDone) {
+    return what + " другой программой, " + notDone;
 }
 
-void writeAll(int fd, const char* data, size_t size, off_t offset, const std::string& table) {
-    while (size > 0) {
-        ssize_t n = ::pwrite(fd, data, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(table, "запись не удалась: " + describeErrno(errno));
-        data += n;
-        size -= static_cast<size_t>(n);
-        offset += n;
+const std::string kShowsNow = "кнопка \"Обновить\" покажет таблицу такой, какая она сейчас";
+const std::string kEditNotSaved = "правка не сохранена; отмените ее, и " + kShowsNow;
+const std::string kNotDeleted = "запись не удалена; " + kShowsNow;
+
+bool isBinaryField(const Field& f, unsigned char version) {
+    switch (f.type) {
+        case 'I':
+        case 'Y':
+        case 'T':
+        case 'O':
+        case '+':
+        case '@':
+        case '0':
+        case 'Q':
+        case 'W':
+            return true;
+        case 'M':
+        case 'G':
+        case 'P':
+            return f.width == 4;  // Visual FoxPro's block number; dBASE writes ten digits
+        case 'B':
+            return f.width == 4 || (f.width == 8 && (version & 0xF0) == 0x30);  // FoxPro's double
+        default:
+            return false;
     }
-}
-
-void readAll(int fd, char* data, size_t size, off_t offset, const std::string& table) {
-    while (size > 0) {
-        ssize_t n = ::pread(fd, data, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(table, "чтение не удалось: " + describeErrno(errno));
-        if (n == 0) fail(table, "файл короче, чем его записи");
-        data += n;
-        size -= static_cast<size_t>(n);
-        offset += n;
-    }
-}
-
-void syncFile(int fd, const std::string& table) {
-    if (::fsync(fd) != 0) fail(table, "запись на диск не удалась: " + describeErrno(errno));
 }
 
 }  // namespace
 
-std::string encodeRecord(const std::vector<FieldSpec>& fields, const std::vector<std::string>& values,
-                         const std::string& table) {
+std::string encodeRecord(const std::vector<FieldSpec>& fields,
+                         const std::vector<std::string>& values, const std::string& table) {
     std::string record(1, static_cast<char>(kActiveFlag));
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string& v = i < values.size() ? values[i] : std::string();
         if (v.size() > fields[i].width)
-            fail(table, "значение длиннее поля " + fields[i].name + " (" + std::to_string(fields[i].width) +
-                            " символов)");
+            FileName::table(table).fail("значение длиннее поля " + fields[i].name + " (" +
+                                        std::to_string(fields[i].width) + " символов)");
         record += v;
         record.append(fields[i].width - v.size(), ' ');
     }
+    return record;
+}
+
+std::string emptyRecord(const Header& header) {
+    std::string record(header.recordLength, ' ');
+    for (const Field& f : header.fields)
+        if (isBinaryField(f, header.version)) record.replace(f.offset, f.width, f.width, '\0');
     return record;
 }
 
@@ -76,104 +81,135 @@ void createTable(const std::filesystem::path& path, const std::vector<FieldSpec>
 
     std::filesystem::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail(table, "не удается создать файл: " + describeErrno(errno));
-    try {
-        writeAll(fd, bytes.data(), bytes.size(), 0, table);
-        syncFile(fd, table);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw;
+    {
+        File file(temp, File::Mode::Create, FileName::table(table));
+        try {
+            file.writeAt(bytes.data(), bytes.size(), 0);
+            file.sync();
+            file.close();
+        } catch (...) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            throw;
+        }
     }
-    ::close(fd);
-    if (::rename(temp.c_str(), path.c_str()) != 0) fail(table, "не удается создать файл: " + describeErrno(errno));
+    std::error_code error;
+    std::filesystem::rename(temp, path, error);
+    if (error) FileName::table(table).fail("не удается создать файл: ", error.value());
 }
 
 // One locked change: opens the file, takes the write lock (waiting briefly for another program),
-// and releases both when it ends.
+// checks that the layout is the one read, and releases both when it ends.
 class Writer::Session {
-public:
-    explicit Session(const Writer& w) : table_(w.tableName_) {
-        fd_ = ::open(w.path_.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd_ < 0) fail(table_, "не удается открыть файл для записи: " + describeErrno(errno));
+  public:
+    Session(const Writer& w, const std::string& notDone)
+        : file_(w.path_, File::Mode::ReadWrite, FileName::table(w.tableName_)),
+          notDone_(notDone),
+          read_(w.read_) {
+        lock();
+        char header[kHeaderSize];
+        if (file_.readAt(header, sizeof header, 0) != sizeof header ||
+            readU16(header + kHeaderLengthOffset) != read_.headerLength ||
+            readU16(header + kRecordLengthOffset) != read_.recordLength)
+            fail(changedElsewhere("структура таблицы изменена", notDone_));
+        recordCount_ = readU32(header + kRecordCountOffset);
+    }
+
+    // Fails unless row holds the record before, as it was read: a row deleted, changed, or moved by
+    // a pack (the count then shrinks) or by a file put in the table's place is not written.
+    void requireUnchanged(uint32_t row, const std::string& before) {
+        if (file_.identity() != read_.identity)
+            fail(changedElsewhere("файл таблицы заменен", notDone_));
+        if (recordCount_ < read_.recordCount)
+            fail(changedElsewhere("записи таблицы переставлены", notDone_));
+        std::string onDisk(read_.recordLength, '\0');
+        if (row >= recordCount_ ||
+            file_.readAt(onDisk.data(), onDisk.size(), offsetOf(row)) != onDisk.size() ||
+            onDisk != before)
+            fail(changedElsewhere("запись изменена или удалена", notDone_));
+    }
+
+    uint64_t offsetOf(uint32_t row) const {
+        return read_.headerLength + uint64_t{row} * read_.recordLength;
+    }
+    uint32_t recordCount() const { return recordCount_; }
+    File& file() { return file_; }
+    [[noreturn]] void fail(const std::string& what) const { file_.name().fail(what); }
+
+  private:
+    void lock() {
         struct flock lock {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         auto deadline = std::chrono::steady_clock::now() + kLockPatience;
-        while (::fcntl(fd_, F_SETLK, &lock) != 0) {
-            if ((errno != EACCES && errno != EAGAIN) || std::chrono::steady_clock::now() >= deadline) {
-                ::close(fd_);
-                fail(table_, "таблица заблокирована другой программой");
-            }
+        while (::fcntl(file_.descriptor(), F_SETLK, &lock) != 0) {
+            if (errno == EINTR) continue;
+            if ((errno != EACCES && errno != EAGAIN) ||
+                std::chrono::steady_clock::now() >= deadline)
+                fail("таблица заблокирована другой программой");
             std::this_thread::sleep_for(kLockPoll);
         }
-        try {
-            readLayout(w);
-        } catch (...) {
-            ::close(fd_);
-            throw;
-        }
     }
-    ~Session() { ::close(fd_); }  // closing the descriptor releases the lock
 
-    int fd() const { return fd_; }
-    void readLayout(const Writer& w) {
-        char header[kHeaderSize];
-        readAll(fd_, header, sizeof header, 0, table_);
-        if (readU16(header + kHeaderLengthOffset) != w.headerLength_ ||
-            readU16(header + kRecordLengthOffset) != w.recordLength_)
-            fail(table_, "структура файла изменилась, откройте таблицу заново");
-        recordCount_ = readU32(header + kRecordCountOffset);
-    }
-    uint32_t recordCount() const { return recordCount_; }
-
-private:
-    std::string table_;
-    int fd_ = -1;
+    File file_;  // closing it releases the lock
+    std::string notDone_;
+    ReadState read_;
     uint32_t recordCount_ = 0;
 };
 
-Writer::Writer(std::filesystem::path path, uint16_t headerLength, uint16_t recordLength)
-    : path_(std::move(path)), tableName_(path_.filename().string()), headerLength_(headerLength),
-      recordLength_(recordLength) {}
+Writer::Writer(std::filesystem::path path, ReadState read)
+    : path_(std::move(path)), tableName_(path_.filename().string()), read_(read) {}
 
 uint32_t Writer::append(const std::string& record) {
-    if (record.size() != recordLength_) fail(tableName_, "неверная длина записи");
-    Session s(*this);
+    if (record.size() != read_.recordLength)
+        FileName::table(tableName_).fail("неверная длина записи");
+    Session s(*this, "новая запись не сохранена; отмените ее, и " + kShowsNow);
     uint32_t row = s.recordCount();
-    off_t at = static_cast<off_t>(headerLength_) + static_cast<off_t>(row) * recordLength_;
-    struct stat st {};
-    if (::fstat(s.fd(), &st) != 0 || st.st_size < at) fail(tableName_, "файл короче, чем его записи");
+    uint64_t at = s.offsetOf(row);
+    uint64_t oldSize = s.file().size();
+    if (oldSize < at) s.fail("файл короче, чем его записи");
     std::string bytes = record;
     bytes += static_cast<char>(kEndOfFile);
-    writeAll(s.fd(), bytes.data(), bytes.size(), at, tableName_);
-    syncFile(s.fd(), tableName_);
+    // What the new row covers (the end mark, or a row cut short by a crash), put back if it fails.
+    std::string covered(static_cast<size_t>(std::min<uint64_t>(oldSize - at, bytes.size())), '\0');
+    s.file().readAt(covered.data(), covered.size(), at);
+    try {
+        s.file().writeAt(bytes.data(), bytes.size(), at);
+        s.file().sync();
+    } catch (...) {
+        try {
+            s.file().truncate(oldSize);
+            s.file().writeAt(covered.data(), covered.size(), at);
+            s.file().sync();
+        } catch (...) {
+            // The first failure is the one to report; the row stays uncounted either way.
+        }
+        throw;
+    }
     // Only now count the row: a crash before this point leaves it outside the table.
     char stamp[3 + 4];  // date and record count lie side by side in the header
     stampDate(stamp);
     writeU32(stamp + 3, row + 1);
-    writeAll(s.fd(), stamp, sizeof stamp, kDateOffset, tableName_);
-    syncFile(s.fd(), tableName_);
+    s.file().writeAt(stamp, sizeof stamp, kDateOffset);
+    s.file().sync();
     return row;
 }
 
-void Writer::rewrite(uint32_t row, const std::string& record) {
-    if (record.size() != recordLength_) fail(tableName_, "неверная длина записи");
-    Session s(*this);
-    if (row >= s.recordCount()) fail(tableName_, "запись не найдена");
-    off_t at = static_cast<off_t>(headerLength_) + static_cast<off_t>(row) * recordLength_;
-    writeAll(s.fd(), record.data() + 1, record.size() - 1, at + 1, tableName_);
-    syncFile(s.fd(), tableName_);
+void Writer::rewrite(uint32_t row, const std::string& before, const std::string& record) {
+    if (record.size() != read_.recordLength)
+        FileName::table(tableName_).fail("неверная длина записи");
+    Session s(*this, kEditNotSaved);
+    s.requireUnchanged(row, before);
+    s.file().writeAt(record.data() + 1, record.size() - 1, s.offsetOf(row) + 1);
+    s.file().sync();
 }
 
-void Writer::markDeleted(uint32_t row) {
-    Session s(*this);
-    if (row >= s.recordCount()) fail(tableName_, "запись не найдена");
-    off_t at = static_cast<off_t>(headerLength_) + static_cast<off_t>(row) * recordLength_;
+void Writer::markDeleted(uint32_t row, const std::string& before) {
+    Session s(*this, kNotDeleted);
+    s.requireUnchanged(row, before);
     char flag = static_cast<char>(kDeletedFlag);
-    writeAll(s.fd(), &flag, 1, at, tableName_);
-    syncFile(s.fd(), tableName_);
+    s.file().writeAt(&flag, 1, s.offsetOf(row));
+    s.file().sync();
 }
 
 }  // namespace store::dbf

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "collation.h"
 #include "dbf_reader.h"
 #include "large_alloc.h"
 #include "like.h"
+#include "memory_limit.h"
 
 static_assert(store::dbf::RowReader::kReadAhead >= store::LikePattern::kReadAhead);
 
@@ -90,7 +92,7 @@ struct Row {
     uint32_t keySmall;            // bit 31 - i: byte i of the ORDER BY value is a small letter
     uint8_t otherSmall;           // bit 7 - i: the same for the other value
     uint8_t firstLength;
-    uint8_t secondLength;  // character fields are at most 254 bytes wide
+    uint8_t secondLength;  // character fields are at most 255 bytes wide
     uint8_t longer;        // kKeyLonger, kOtherLonger: more bytes than the fields above hold
 
     unsigned keyByte(size_t i) const {
@@ -222,6 +224,9 @@ void collect(const Statement& st, const Select& select, dbf::RowReader& reader,
             bool keep = tests.empty();
             for (size_t t = 0; t < tests.size() && !keep; ++t)
                 keep = tests[t].pattern.matchesUpperReadingAhead(value(tests[t].column));
+            if (keep && out.size() == out.capacity())  // about to double: check it fits first
+                requireMemory((out.size() * 2 + 1) * (sizeof(Row) + sizeof(ResultRow)),
+                              kResultTooLarge);
             if (keep)
                 out.push_back(
                     order.describeRow(value(0), value(1), store.keep(value(0), value(1))));
@@ -285,9 +290,7 @@ void sortRows(std::vector<Row, detail::LargeAllocator<Row>>& rows, const RowOrde
     }
 }
 
-}  // namespace
-
-ResultSet execute(const Statement& st, const std::filesystem::path& folder) {
+ResultSet run(const Statement& st, const std::filesystem::path& folder) {
     // Both tables are opened (and their headers checked) before either is scanned.
     std::unique_ptr<dbf::RowReader> readers[2];
     size_t everyRow =
@@ -296,6 +299,8 @@ ResultSet execute(const Statement& st, const std::filesystem::path& folder) {
         readers[i] = std::make_unique<dbf::RowReader>(folder / st.selects[i].table);
         if (st.selects[i].conditions.empty()) everyRow += readers[i]->rowCount();
     }
+    // Every row of a select without a condition is in the result: check that they fit at once.
+    requireMemory(uint64_t{everyRow} * (sizeof(Row) + sizeof(ResultRow)), kResultTooLarge);
     RowOrder order(st.orderBy == st.first);
     auto store = std::make_shared<ValueStore>();
     std::vector<Row, detail::LargeAllocator<Row>> rows;
@@ -310,6 +315,14 @@ ResultSet execute(const Statement& st, const std::filesystem::path& folder) {
     rows = {};
     return ResultSet(st.first, st.second, std::shared_ptr<const void>(std::move(store)),
                      std::move(result));
+}
+
+}  // namespace
+
+ResultSet execute(const Statement& statement, const std::filesystem::path& folder) {
+    std::optional<ResultSet> result;
+    withMemoryMessage([&] { result.emplace(run(statement, folder)); }, kResultTooLarge);
+    return std::move(*result);
 }
 
 }  // namespace store::sql

@@ -5,8 +5,10 @@
 
 #include "dbf_header.h"
 #include "dbf_image.h"
+#include "dbf_reader.h"
 #include "dbf_writer.h"
 #include "engine_error.h"
+#include "memory_limit.h"
 #include "table_name.h"
 
 namespace store {
@@ -24,16 +26,31 @@ void Table::open() {
 }
 
 void Table::load(std::optional<uint32_t> keepRow) {
-    auto image = dbf::Image::load(path());
+    const std::string tooLarge = dbf::tableMessage(fileName_, dbf::kTableTooLarge);
+    dbf::RowReader reader(path());
+    const dbf::Header& header = reader.header();
+    // Each row shown keeps a copy of its record; what that takes is known before any is read.
+    requireMemory(uint64_t{header.recordCount} * (sizeof(Row) + header.recordLength + 32),
+                  tooLarge);
     std::vector<Row> rows;
     size_t current = 0;
-    for (size_t r = 0; r < image.rowCount(); ++r) {
-        if (image.isDeleted(r)) continue;
-        if (keepRow && *keepRow == r) current = rows.size();
-        rows.push_back({static_cast<uint32_t>(r), std::string(image.record(r))});
-    }
+    withMemoryMessage(
+        [&] {
+            uint32_t number = 0;
+            const char* records = nullptr;
+            while (size_t count = reader.next(records)) {
+                for (size_t r = 0; r < count; ++r, ++number) {
+                    std::string_view record(records + r * header.recordLength, header.recordLength);
+                    if (record[0] == static_cast<char>(dbf::kDeletedFlag)) continue;
+                    if (keepRow && *keepRow == number) current = rows.size();
+                    rows.push_back({number, std::string(record)});
+                }
+            }
+        },
+        tooLarge);
     if (observer_) observer_->rowsAboutToBeReset();
-    header_ = image.header();
+    header_ = header;
+    read_ = {header.headerLength, header.recordLength, header.recordCount, reader.identity()};
     rows_ = std::move(rows);
     state_ = State::Browse;
     modified_ = false;
@@ -160,7 +177,7 @@ void Table::setFieldText(size_t n, std::string_view text) {
 void Table::startNewRow(size_t at) {
     if (observer_) observer_->rowAboutToBeInserted(at);
     rows_.insert(rows_.begin() + static_cast<long>(at),
-                 Row{Row::kUnposted, std::string(header_.recordLength, ' ')});
+                 Row{Row::kUnposted, dbf::emptyRecord(header_)});
     current_ = at;
     buffer_ = rows_[at].record;
     modified_ = false;
@@ -201,14 +218,14 @@ void Table::edit() {
 void Table::post() {
     requireOpen();
     if (state_ == State::Browse) return;
-    dbf::Writer writer(path(), header_.headerLength, header_.recordLength);
+    dbf::Writer writer(path(), read_);
     Row& row = rows_[current_];
     std::string record = buffer_;
     record[0] = static_cast<char>(dbf::kActiveFlag);
     if (state_ == State::Insert)
         row.number = writer.append(record);
     else
-        writer.rewrite(row.number, record);
+        writer.rewrite(row.number, row.record, record);
     row.record = record;
     state_ = State::Browse;
     modified_ = false;
@@ -228,8 +245,8 @@ void Table::deleteRow() {
     requireOpen();
     if (state_ == State::Insert) return cancel();
     if (rows_.empty()) throw EngineError(dbf::tableMessage(fileName_, "в таблице нет записей"));
-    dbf::Writer writer(path(), header_.headerLength, header_.recordLength);
-    writer.markDeleted(rows_[current_].number);
+    dbf::Writer writer(path(), read_);
+    writer.markDeleted(rows_[current_].number, rows_[current_].record);
     eraseRow(current_);
     eof_ = rows_.empty();
 }

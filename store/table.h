@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dbf_format.h"
+#include "dbf_writer.h"
 
 namespace store {
 
@@ -79,7 +80,9 @@ public:
     void insert();  // a new row before the current one
     void append();  // a new row at the end
     void edit();    // in an empty table this inserts
-    void post();    // on failure the row stays pending
+    // On failure the row stays pending. A row another program changed or deleted since it was read
+    // is refused and nothing is written.
+    void post();
     void cancel();
     void deleteRow();
     void refresh();
@@ -103,6 +106,7 @@ private:
     std::string fileName_;
     State state_ = State::Inactive;
     dbf::Header header_;
+    dbf::ReadState read_;  // what the writes check the file against
     std::vector<Row> rows_;
     size_t current_ = 0;
     bool bof_ = true;

@@ -580,6 +580,35 @@ class EditTest : public QObject {
         QCOMPARE(disk(ruslatx()).last(), QStringLiteral("ignis, is m|"));
     }
 
+    void aRowAnotherProgramChangedIsNotOverwritten() {
+        {
+            store::Table other(dir->path());  // another program, after this window read the table
+            other.setName("ruslatx");
+            other.open();
+            other.edit();
+            other.setFieldText(1, store::testing::cp("орел, хищная птица"));
+            other.post();
+        }
+        press(Nav::Edit);
+        type(QStringLiteral("aquilae"));
+        modal::answerNext(modal::pressOk);
+        press(Nav::Post);
+        QVERIFY(modal::answered());
+        QCOMPARE(modal::text(),
+                 QStringLiteral("Таблица \"ruslatx.dbf\": запись изменена или удалена другой "
+                                "программой, правка не сохранена; отмените ее, и кнопка "
+                                "\"Обновить\" покажет таблицу такой, какая она сейчас."));
+        QCOMPARE(state(), State::Edit);  // the typed text is still there
+        QCOMPARE(cell(0, 0), QStringLiteral("aquilae"));
+        QCOMPARE(disk(ruslatx()),
+                 QStringList({"aquila, ae f|орел, хищная птица", "domus, us f|дом"}));
+
+        focusEditor();
+        press(Nav::Cancel);
+        press(Nav::Refresh);
+        QCOMPARE(cell(0, 1), QStringLiteral("орел, хищная птица"));
+    }
+
     void aPendingChangeIsLostWhenTheBaseIsSwitched() {
         press(Nav::Edit);
         type(QStringLiteral("ignis, is m"));

@@ -1,5 +1,12 @@
 // The saved list, byte for byte, and failures that never pass for success.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "engine_error.h"
 #include "fixture.h"
@@ -88,6 +95,61 @@ TEST(ListFile, FailuresAreErrorsNeverSuccess) {
         EXPECT_EQ(store::testing::utf(e.what()),
                   "Файл \"/nonexistent-folder/out.txt\": не удается создать файл: файл не найден.");
     }
+}
+
+// The message of the engine error that saving gives in a child process, which has 10 s: a save that
+// waits on a pipe fails the test instead of hanging it.
+std::string saveError(const std::function<void()>& limit, const std::string& path) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        limit();
+        std::string message = "saved";
+        try {
+            Rows rows(Pairs(1000, {"templum, i n", cp("храм")}));
+            saveList(path, "temp", rows);
+        } catch (const store::EngineError& e) {
+            message = store::testing::utf(e.what());
+        }
+        (void)!write(out[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(out[1]);
+    std::string message;
+    char buffer[1024];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status)) : message;
+}
+
+TEST_F(ListFileTest, OnlyARegularFileIsWrittenAndAFullDiskIsAnError) {
+    std::string pipe = (dir / "pipe.txt").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string notAFile =
+        "не удается создать файл: это не обычный файл (канал, устройство или сокет).";
+    struct Case {
+        std::string path;
+        std::function<void()> limit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {pipe, [] {}, notAFile},  // nobody reads it
+        {"/dev/null", [] {}, notAFile},
+        {(dir / "out.txt").string(),
+         [] {
+             // The file may grow to 1000 bytes, as on a disk that fills up.
+             rlimit small{1000, 1000};
+             setrlimit(RLIMIT_FSIZE, &small);
+             signal(SIGXFSZ, SIG_IGN);
+         },
+         "запись не удалась: файл слишком велик."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(saveError(c.limit, c.path), "Файл \"" + c.path + "\": " + c.message);
 }
 
 TEST_F(ListFileTest, ACountThatFailsLeavesTheCreatedFileEmpty) {

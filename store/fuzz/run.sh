@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets of the storage engine with clang and runs each for a bounded time:
 #   store/fuzz/run.sh [seconds per target, default 300] [extra libFuzzer flags, e.g. -runs=1000000]
 # New inputs go to build-fuzz/corpus/<target>, a failing input to build-fuzz/ (crash-*, leak-*).
+# Inputs reach 70 KB, past the longest table header (65,569 bytes decide it).
 set -eu
 cd "$(dirname "$0")/../.."
 seconds=${1:-300}
@@ -14,5 +15,5 @@ for target in dbf statement like; do
     [ "$target" = statement ] && dict="-dict=store/fuzz/statement.dict"
     echo "== store_fuzz_$target, $seconds s"
     "build-fuzz/bin/store_fuzz_$target" "build-fuzz/corpus/$target" "store/fuzz/corpus/$target" $dict \
-        -max_total_time="$seconds" -artifact_prefix=build-fuzz/ -print_final_stats=1 "$@"
+        -max_total_time="$seconds" -max_len=71680 -artifact_prefix=build-fuzz/ -print_final_stats=1 "$@"
 done

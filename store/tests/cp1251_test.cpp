@@ -48,7 +48,40 @@ TEST(Cp1251, RefusesCharactersWithoutACode) {
 }
 
 TEST(Cp1251, RefusesBrokenUtf8) {
-    for (std::string text : {"\xC3", "\xE2\x82", "\x80", "a\xFF"}) EXPECT_THROW(fromUtf8(text), EngineError) << text;
+    struct Case {
+        std::string text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"\xC3", "cut short"},
+        {"\xE2\x82", "cut short"},
+        {"a\xF0\x9F\x98", "cut short"},
+        {"\x80", "no lead byte"},
+        {"a\xFF", "no lead byte"},
+        {"\xF8\x88\x80\x80\x80", "no lead byte"},
+        {"\xC1\xA1", "overlong a"},
+        {"\xC0\xAF", "overlong /"},
+        {"\xE0\x80\xAF", "overlong /"},
+        {"\xF0\x80\x80\xAF", "overlong /"},
+        {"\xED\xA0\x80", "surrogate"},
+        {"\xED\xBF\xBF", "surrogate"},
+        {"\xF4\x90\x80\x80", "past U+10FFFF"},
+    };
+    for (const Case& c : cases) {
+        try {
+            fromUtf8(c.text);
+            ADD_FAILURE() << c.fault << ": accepted";
+        } catch (const EncodingError&) {
+            ADD_FAILURE() << c.fault << ": read as a character";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()), fromUtf8("Текст не в кодировке UTF-8.")) << c.fault;
+        }
+    }
+    // The shortest forms at the edges of each length, and next to the surrogates, are characters.
+    EXPECT_EQ(
+        decodeUtf8(
+            "\x7F\xC2\x80\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"),
+        (std::u32string{0x7F, 0x80, 0x800, 0xD7FF, 0xE000, 0x10000, 0x10FFFF}));
 }
 
 }  // namespace

@@ -86,8 +86,6 @@ const Damage kDamages[] = {
      "нет текстового поля LAT"},
     {"zero fields", [](std::string& b) { b[kHeaderSize] = '\x0D'; }, "нет ни одного поля"},
     {"field width 0", [](std::string& b) { b[kHeaderSize + kWidthOffset] = 0; }, "недопустимую ширину 0"},
-    {"field width 255", [](std::string& b) { b[kHeaderSize + kWidthOffset] = '\xFF'; },
-     "недопустимую ширину 255"},
     {"cut inside the header", [](std::string& b) { b.resize(20); }, "файл короче заголовка"},
     {"empty file", [](std::string& b) { b.clear(); }, "файл короче заголовка"},
 };

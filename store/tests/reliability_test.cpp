@@ -6,11 +6,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "dbf_writer.h"
 #include "engine_error.h"
 #include "fixture.h"
+#include "memory_limit.h"
 #include "query.h"
 #include "table.h"
 
@@ -51,6 +54,57 @@ std::string rowText(int writer, int n) {
     std::string text = "w";
     text.append(std::to_string(writer)).append(" n").append(std::to_string(n));
     return text.append("|запись ").append(std::to_string(n));
+}
+
+// What work returns, run in a child process that has 20 s and, unless sanitized, 256 MB of data, so
+// that a hang, an abort or an allocation sized by a file fails the test rather than the machine. A
+// child that ends otherwise gives "signal N" or "uncaught: what". Sanitizer runtimes reserve address
+// space beyond any such limit, so under them the limit is left off.
+std::string inChild(const std::function<std::string()>& work) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        alarm(20);
+#ifndef SERMOVOX_SANITIZED
+        rlimit limit{256u << 20, 256u << 20};
+        setrlimit(RLIMIT_DATA, &limit);
+#endif
+        std::string text;
+        try {
+            text = work();
+        } catch (const std::exception& e) {
+            text = std::string("uncaught: ") + e.what();
+        }
+        (void)!write(out[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return text;
+}
+
+// The message of the engine error work throws, in UTF-8; "no error" when it throws none.
+std::string engineError(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const EngineError& e) {
+        return utf(e.what());
+    }
+    return "no error";
+}
+
+// A file of size bytes that starts with head; the rest is a hole that takes no disk.
+void writeSparse(const std::filesystem::path& path, const std::string& head, uint64_t size) {
+    testing::writeFile(path, head);
+    std::filesystem::resize_file(path, size);
 }
 
 // In a child process: posts rows writer/first, writer/first+1, ... to ruslatx.dbf one by one and
@@ -173,6 +227,56 @@ TEST(TwoWriters, PostingToOneTableAtOnceLosesNoRow) {
     }
 }
 
+TEST(TwoPrograms, AChangeAnotherProgramPostedIsNeverOverwritten) {
+    // Both show a row; the other program posts a change to RUS, then this one posts its change to
+    // LAT: refused, and the other program's change stays.
+    testing::TempDir dir;
+    testing::writeTable(dir.path(), "ruslatx.dbf", {{"domus, us f", "дом"}});
+    Table mine(dir.path());
+    mine.setName("ruslatx");
+    mine.open();
+    EXPECT_EQ(inChild([&] {
+                  Table theirs(dir.path());
+                  theirs.setName("ruslatx");
+                  theirs.open();
+                  theirs.edit();
+                  theirs.setFieldText(1, cp("дом, жилище"));
+                  theirs.post();
+                  return std::string("posted");
+              }),
+              "posted");
+    mine.edit();
+    mine.setFieldText(0, "domus, i f");
+    std::string message = engineError([&] { mine.post(); });
+    EXPECT_NE(message.find("запись изменена или удалена другой программой, правка не сохранена"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(mine.state(), Table::State::Edit);
+    EXPECT_EQ(tableRows(dir.path(), "ruslatx"),
+              std::vector<std::string>{"domus, us f|дом, жилище"});
+}
+
+TEST(FullDisk, ARefusedAppendLeavesTheFileAsItWas) {
+    // The file may grow by 30 bytes only: the new row is cut short, as on a disk that fills up.
+    testing::TempDir dir;
+    testing::writeTable(dir.path(), "ruslatx.dbf", {{"domus, us f", "дом"}});
+    const std::string before = testing::readFile(dir / "ruslatx.dbf");
+    std::string message = inChild([&] {
+        rlimit limit{before.size() + 30, before.size() + 30};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        Table t(dir.path());
+        t.setName("ruslatx");
+        t.open();
+        t.append();
+        t.setFieldText(0, "ignis, is m");
+        return engineError([&] { t.post(); });
+    });
+    EXPECT_EQ(message, "Таблица \"ruslatx.dbf\": запись не удалась: файл слишком велик.");
+    // No part of the row stays, and the end mark is back.
+    EXPECT_EQ(testing::readFile(dir / "ruslatx.dbf"), before);
+}
+
 TEST(ReadersAndAWriter, ReadingWhileAnotherProgramPostsNeverFails) {
     // Statements and table objects read the table over and over while another process appends to
     // it: every read succeeds and sees no fewer rows than the one before.
@@ -261,6 +365,14 @@ protected:
         return messages;
     }
 
+    // Both messages, a line each, as a child process (see inChild) gets them.
+    std::string errorsInChild() {
+        return inChild([this] {
+            auto [query, table] = errors();
+            return query + "\n" + table;
+        });
+    }
+
     testing::TempDir dir;
 };
 
@@ -289,15 +401,21 @@ TEST_F(BadInput, AHeaderClaimingMoreRowsThanTheFileHoldsIsRefused) {
     }
 }
 
-TEST_F(BadInput, FieldDescriptionsRunningPastTheLongestHeaderGiveTheSameErrorEverywhere) {
-    // The statement engine reads a header's first 64 KB; past them it must judge as the image does.
+TEST_F(BadInput, AHeaderIsJudgedFromItsFirstBytesTheSameEverywhere) {
+    // No header is longer than 65,535 bytes: a terminator in the slot just past that shows a header
+    // length too short, and one farther on is no terminator of a header at all.
     testing::writeTable(dir.path(), "ruslatx.dbf", {});
     std::string bytes = dbf::encodeHeader({{"LAT", 10}, {"RUS", 8}}, 0);
     dbf::writeU16(&bytes[dbf::kHeaderLengthOffset], 65535);
     bytes.resize(dbf::kHeaderSize);
-    bytes += std::string(2100 * dbf::kDescriptorSize, 'X');  // descriptors up to byte 67232
-    for (bool terminated : {true, false}) {
-        std::string file = bytes + (terminated ? "\x0D" : "X") + std::string(100, ' ');
+    struct Case {
+        size_t terminatorAt;  // 0: none
+        const char* message;
+    };
+    for (Case c : {Case{65568, "длина заголовка не согласуется"}, Case{67232, "нет признака конца"},
+                   Case{0, "нет признака конца"}}) {
+        std::string file = bytes + std::string(70000, 'X');
+        if (c.terminatorAt) file[c.terminatorAt] = '\x0D';
         testing::writeFile(dir / "ruslat.dbf", file);
         std::string expected;
         try {
@@ -305,44 +423,85 @@ TEST_F(BadInput, FieldDescriptionsRunningPastTheLongestHeaderGiveTheSameErrorEve
         } catch (const EngineError& e) {
             expected = utf(e.what());
         }
-        EXPECT_NE(
-            expected.find(terminated ? "длина заголовка не согласуется" : "нет признака конца"),
-            std::string::npos)
-            << expected;
-        EXPECT_EQ(errors(), std::make_pair(expected, expected));
+        EXPECT_NE(expected.find(c.message), std::string::npos)
+            << c.terminatorAt << ": " << expected;
+        EXPECT_EQ(errors(), std::make_pair(expected, expected)) << c.terminatorAt;
+    }
+}
+
+TEST_F(BadInput, DamagedHeadersOfHugeFilesAreJudgedFromTheHeaderAlone) {
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    struct Case {
+        const char* name;
+        void (*damage)(std::string&);
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"version 0xFF", [](std::string& b) { b[0] = '\xFF'; }, "неизвестная версия формата 0xFF"},
+        {"no terminator", [](std::string& b) { b.back() = ' '; }, "нет признака конца"},
+        {"field width 0", [](std::string& b) { b[dbf::kHeaderSize + dbf::kWidthOffset] = 0; },
+         "поле LAT имеет недопустимую ширину 0"},
+    };
+    for (const Case& c : cases) {
+        std::string header = dbf::encodeHeader({{"LAT", 10}, {"RUS", 8}}, 1000);
+        c.damage(header);
+        writeSparse(dir / "ruslat.dbf", header, uint64_t{3} << 30);
+        std::string messages = errorsInChild();
+        std::string expected = "Таблица \"ruslat.dbf\": " + std::string(c.fault);
+        EXPECT_EQ(messages.find(expected), 0u) << c.name << ": " << messages;
+        EXPECT_NE(messages.find("\n" + expected), std::string::npos) << c.name << ": " << messages;
+    }
+}
+
+TEST_F(BadInput, TablesAndResultsTooLargeForMemoryAreEngineErrors) {
+    // A valid table of 2^32 - 1 one-letter rows (13 GB, all of it a hole): every row is a result.
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    std::string header = dbf::encodeHeader({{"LAT", 1}, {"RUS", 1}}, 0xFFFFFFFFu);
+    writeSparse(dir / "ruslat.dbf", header, header.size() + uint64_t{3} * 0xFFFFFFFFu + 1);
+    const std::string resultTooLarge = kResultTooLarge;
+    const std::string tableTooLarge =
+        "Таблица \"ruslat.dbf\": таблица слишком велика: для нее не хватает памяти.";
+    EXPECT_EQ(errorsInChild(), resultTooLarge + "\n" + tableTooLarge);
+#ifndef SERMOVOX_SANITIZED
+    // A result that outgrows memory as it is collected (the child has 256 MB).
+    header = dbf::encodeHeader({{"LAT", 1}, {"RUS", 1}}, 300000000u);
+    writeSparse(dir / "ruslat.dbf", header, header.size() + uint64_t{3} * 300000000u + 1);
+    EXPECT_EQ(
+        inChild([&] { return engineError([&] { rows("WHERE UPPER(lat) LIKE UPPER(\"%\")"); }); }),
+        resultTooLarge);
+#endif
+}
+
+TEST_F(BadInput, OnlyRegularFilesAreTables) {
+    testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    const std::string notAFile =
+        "Таблица \"ruslat.dbf\": это не обычный файл (канал, устройство или сокет).";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"pipe", [](const auto& p) { mkfifo(p.c_str(), 0644); }, notAFile},
+        {"device", [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); },
+         notAFile},
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
+         "Таблица \"ruslat.dbf\": это папка, а не файл."},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir / "ruslat.dbf");
+        c.make(dir / "ruslat.dbf");
+        EXPECT_EQ(errorsInChild(), c.message + "\n" + c.message) << c.name;
     }
 }
 
 TEST_F(BadInput, ARowCountOf2To31AllocatesNothingLarge) {
+    // In a child limited to 256 MB of data, so that an attempt to allocate by the row count would
+    // fail there with std::bad_alloc rather than pass unseen.
     writeRaw("ruslat.dbf", {record(' ', "aqua", "aqua")}, 0x80000000u);
     testing::writeTable(dir.path(), "ruslatx.dbf", {});
-    // In a child limited to 256 MB of data, so that an attempt to allocate by the row count would
-    // fail there with std::bad_alloc rather than pass unseen. Sanitizer runtimes reserve address
-    // space beyond any such limit, so under them the limit is left off.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-#ifndef SERMOVOX_SANITIZED
-        rlimit limit{256u << 20, 256u << 20};
-        setrlimit(RLIMIT_DATA, &limit);
-#endif
-        try {
-            rows();
-            _exit(1);
-        } catch (const EngineError&) {
-            try {
-                tableRows(dir.path(), "ruslat.dbf");
-                _exit(1);
-            } catch (const EngineError&) {
-                _exit(0);
-            }
-        } catch (...) {
-            _exit(2);
-        }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string shortFile = "Таблица \"ruslat.dbf\": файл короче, чем его записи.";
+    EXPECT_EQ(errorsInChild(), shortFile + "\n" + shortFile);
 }
 
 }  // namespace

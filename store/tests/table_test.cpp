@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <utility>
 
+#include "dbf_header.h"
 #include "dbf_image.h"
+#include "dbf_writer.h"
 #include "engine_error.h"
 #include "fixture.h"
 #include "query.h"
@@ -172,6 +175,122 @@ TEST_F(TableTest, ALockHeldByAnotherProgramFailsThePostAndKeepsTheRow) {
     waitpid(child, nullptr, 0);
     table.post();  // the user tries again
     EXPECT_EQ(onDisk().size(), 3u);
+}
+
+TEST_F(TableTest, ARowAnotherProgramChangedSinceItWasReadIsNeverWritten) {
+    // Another table object on the same file stands for another program.
+    auto other = [this](const std::function<void(Table&)>& change) {
+        Table t(dir.path());
+        t.setName("ruslatx");
+        t.open();
+        change(t);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        const char* fault;
+        size_t rowsNow;  // rows the table shows once refreshed
+    };
+    const Case cases[] = {
+        {"deleted", [&] { other([](Table& t) { t.deleteRow(); }); }, "запись изменена или удалена",
+         1},
+        {"changed",
+         [&] {
+             other([](Table& t) {
+                 t.edit();
+                 t.setFieldText(1, cp("дом, жилище"));
+                 t.post();
+             });
+         },
+         "запись изменена или удалена", 2},
+        // Packed in place: the same file holds fewer rows, so row numbers point elsewhere.
+        {"packed",
+         [&] {
+             std::string bytes =
+                 dbf::encodeHeader({{"LAT", 45}, {"RUS", 35}}, 1) +
+                 dbf::encodeRecord({{"LAT", 45}, {"RUS", 35}}, {"via, ae f", cp("дорога")}, "t") +
+                 "\x1A";
+             testing::writeFile(dir / "ruslatx.dbf", bytes);
+         },
+         "записи таблицы переставлены", 1},
+        // Replaced by a copy (a backup put back): the same bytes, another file.
+        {"replaced",
+         [&] {
+             testing::writeTable(dir.path(), "ruslatx.dbf",
+                                 {{"domus, us f", "дом"}, {"via, ae f", "дорога"}});
+         },
+         "файл таблицы заменен", 2},
+    };
+    for (const Case& c : cases) {
+        for (bool deleting : {false, true}) {
+            testing::writeTable(dir.path(), "ruslatx.dbf",
+                                {{"domus, us f", "дом"}, {"via, ae f", "дорога"}});
+            table.close();
+            table.open();
+            c.meanwhile();
+            std::string before = testing::readFile(dir / "ruslatx.dbf");
+            try {
+                if (deleting) {
+                    table.deleteRow();
+                } else {
+                    table.edit();
+                    type("domus, us f", "жилище");
+                    table.post();
+                }
+                ADD_FAILURE() << c.name << (deleting ? ", delete" : ", post") << ": written";
+            } catch (const EngineError& e) {
+                std::string message = utf(e.what());
+                std::string notDone = deleting ? "запись не удалена" : "правка не сохранена";
+                EXPECT_EQ(message.rfind("Таблица \"ruslatx.dbf\": " + std::string(c.fault) +
+                                            " другой программой, " + notDone,
+                                        0),
+                          0u)
+                    << message;
+                EXPECT_NE(
+                    message.find("кнопка \"Обновить\" покажет таблицу такой, какая она сейчас"),
+                    std::string::npos)
+                    << message;
+            }
+            EXPECT_EQ(testing::readFile(dir / "ruslatx.dbf"), before) << c.name;
+            EXPECT_EQ(table.state(), deleting ? Table::State::Browse : Table::State::Edit)
+                << c.name;
+            EXPECT_EQ(table.rowCount(), 2u) << c.name;
+            // What the user does next: drops the change and sees the table as it is now.
+            table.cancel();
+            table.refresh();
+            EXPECT_EQ(table.rowCount(), c.rowsNow) << c.name;
+        }
+    }
+}
+
+TEST(TableLayouts, NewRowsHoldEmptyValuesInEveryFieldsOwnLayout) {
+    // A Visual FoxPro table: a memo field (a 4-byte binary block number), an integer, a date, and a
+    // character field 255 wide, the widest there is.
+    std::vector<dbf::FieldSpec> specs = {
+        {"LAT", 10}, {"RUS", 255}, {"NOTE", 4}, {"N", 4}, {"D", 8}};
+    std::string header = dbf::encodeHeader(specs, 0);
+    header[0] = '\x30';
+    for (auto [field, type] : {std::pair{2, 'M'}, {3, 'I'}, {4, 'D'}})
+        header[dbf::kHeaderSize + field * dbf::kDescriptorSize + dbf::kTypeOffset] = type;
+    header.insert(header.size(), std::string(263, '\0'));  // the backlink FoxPro keeps
+    dbf::writeU16(&header[dbf::kHeaderLengthOffset], static_cast<uint16_t>(header.size()));
+    testing::TempDir dir;
+    testing::writeFile(dir / "ruslatx.dbf", header + "\x1A");
+
+    Table t(dir.path());
+    t.setName("ruslatx");
+    t.open();
+    t.append();
+    t.setFieldText(0, "aqua");
+    t.setFieldText(1, std::string(255, 'a'));
+    t.post();
+    std::string bytes = testing::readFile(dir / "ruslatx.dbf");
+    ASSERT_EQ(bytes.size(), header.size() + 1 + 10 + 255 + 4 + 4 + 8 + 1);
+    std::string record = bytes.substr(header.size(), bytes.size() - header.size() - 1);
+    EXPECT_EQ(record,
+              " aqua      " + std::string(255, 'a') + std::string(8, '\0') + std::string(8, ' '));
+    t.refresh();
+    EXPECT_EQ(t.fieldText(1), std::string(255, 'a'));
 }
 
 // Logs what an observer is told, with the row count the table shows at that moment.
