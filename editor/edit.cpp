@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "error_report.h"
+#include "ui/error_report.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -96,10 +96,7 @@ void TF_edit::makeControls() {
 void TF_edit::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-        }
+        ui::centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

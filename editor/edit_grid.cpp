@@ -7,6 +7,7 @@
 
 #include "cell_editor.h"
 #include "edit_model.h"
+#include "ui/form.h"
 
 // The grid's selection model: a new current row is admitted by the dataset first.
 class EditGrid::Selection : public QItemSelectionModel {
@@ -44,12 +45,7 @@ EditGrid::EditGrid(QWidget* parent) : QTableView(parent), delegate_(new CellDele
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     // The selection stays visible, in its active colours, while the grid has no focus.
-    QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight,
-               p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               p.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(p);
+    ui::keepSelectionVisible(this);
 }
 
 void EditGrid::setEditModel(EditModel* model) {

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "form.h"
+#include "ui/form.h"
 #include "texts.h"
 
 namespace {
@@ -14,7 +14,7 @@ QPlainTextEdit* newMemo(QWidget* parent, const char* name, QRect geometry, const
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    memo->setFont(reference::pixelFont("Times New Roman", 16));
+    memo->setFont(ui::pixelFont("Times New Roman", 16));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
@@ -31,7 +31,7 @@ TF_help::TF_help(QWidget* parent)
       Memo1(newMemo(this, "Memo1", {0, 0, 661, 129}, "help/summary.txt")),
       Memo2(newMemo(this, "Memo2", {0, 129, 661, 392}, "help/guide.txt")),
       B_close(new QPushButton("Закрыть", this)) {
-    reference::setUpForm(this, "F_help", "Инструкция для пользователя", {661, 521});
+    ui::setUpForm(this, "F_help", "Инструкция для пользователя", {661, 521});
 
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,33 +15,26 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "edit.h"
-#include "error_report.h"
+#include "editor/edit.h"
+#include "ui/error_report.h"
+#include "ui/form.h"
 #include "navigator.h"
-#include "proverb_pick.h"
-#include "qtext.h"
+#include "ticker/proverb_pick.h"
+#include "ui/qtext.h"
 #include "result_grid.h"
 #include "result_model.h"
-#include "statements.h"
-#include "tch.h"
-#include "help.h"
-#include "about.h"
+#include "search/statements.h"
+#include "reference/tch.h"
+#include "reference/help.h"
+#include "reference/about.h"
 #include "windows.h"
 
 namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -80,7 +73,7 @@ QStringList latinLetterItems() {
 TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
     : QWidget(parent), Query(dataFolder), T_proverb(dataFolder), dataFolder_(dataFolder) {
     setWindowTitle(QStringLiteral("Sermovox v 1.2"));
-    setFont(pixelFont("MS Sans Serif", 11));
+    setFont(ui::pixelFont("MS Sans Serif", 11));
     resize(661, 523);
     makeControls();
     setTabOrder();
@@ -106,7 +99,7 @@ void TF_main::makeControls() {
     Label1 = label(Panel2, "Ключевые слова", 8, 8, 89, 17);
     E_str = new QLineEdit(Panel2);
     E_str->setGeometry(106, 8, 551, 21);
-    E_str->setFont(pixelFont("Times New Roman", 13));
+    E_str->setFont(ui::pixelFont("Times New Roman", 13));
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
 
     Panel1 = new QWidget(this);
@@ -138,9 +131,9 @@ void TF_main::makeControls() {
 
     DataSource1 = new ResultModel(Query, this);
     DBGrid = new ResultGrid(this);
-    DBGrid->setFont(pixelFont("Times New Roman", 13));
+    DBGrid->setFont(ui::pixelFont("Times New Roman", 13));
     DBGrid->setResultModel(DataSource1);
-    DBGrid->horizontalHeader()->setFont(pixelFont("MS Sans Serif", 11));
+    DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current.row()); });
 
@@ -254,10 +247,7 @@ void TF_main::FormCreate() {
 void TF_main::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-        }
+        ui::centreOnScreen(this);
         E_str->setFocus();
     }
     QWidget::showEvent(event);

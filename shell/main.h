@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "query.h"
-#include "table.h"
+#include "store/query.h"
+#include "store/table.h"
 
 class QComboBox;
 class QFrame;
@@ -128,6 +128,4 @@ private:
     QWindow* lastFocusWindow_ = nullptr;
     bool shownBefore_ = false;
     bool syncing_ = false;
-
-    friend class ResultRows;
 };

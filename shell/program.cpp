@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "about.h"
-#include "edit.h"
-#include "error_report.h"
-#include "fonts.h"
-#include "help.h"
+#include "reference/about.h"
+#include "editor/edit.h"
+#include "ui/error_report.h"
+#include "ui/fonts.h"
+#include "reference/help.h"
 #include "main.h"
-#include "splash.h"
-#include "tch.h"
+#include "reference/splash.h"
+#include "reference/tch.h"
 #include "windows.h"
 
 int main(int argc, char** argv) {

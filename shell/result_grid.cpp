@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "result_model.h"
+#include "ui/form.h"
 
 ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -24,10 +25,7 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent) {
     setFrameShadow(QFrame::Sunken);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     // The selection stays visible, in its active colours, while the grid has no focus.
-    QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(p);
+    ui::keepSelectionVisible(this);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &ResultGrid::exchangeColumns);
 }
 

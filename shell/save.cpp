@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "error_report.h"
-#include "list_file.h"
+#include "ui/error_report.h"
+#include "export/list_file.h"
 #include "main.h"
-#include "qtext.h"
+#include "ui/qtext.h"
 #include "result_model.h"
 
 // The result list as the save walks it: the grid's two columns of the current row.

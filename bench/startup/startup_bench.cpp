@@ -38,16 +38,16 @@
 #include <string>
 #include <vector>
 
-#include "about.h"
-#include "edit.h"
-#include "help.h"
-#include "main.h"
-#include "result_grid.h"
-#include "result_model.h"
-#include "splash.h"
-#include "synthetic.h"
-#include "tch.h"
-#include "windows.h"
+#include "reference/about.h"
+#include "editor/edit.h"
+#include "reference/help.h"
+#include "shell/main.h"
+#include "shell/result_grid.h"
+#include "shell/result_model.h"
+#include "reference/splash.h"
+#include "bench/synthetic.h"
+#include "reference/tch.h"
+#include "shell/windows.h"
 
 extern char** environ;
 

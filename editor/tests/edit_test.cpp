@@ -1,7 +1,7 @@
 // The editor window over small fixture tables: its layout, the navigator, the dataset states as the
 // user meets them through the grid, the keys and the buttons, what reaches the file (read back from
 // disk after each write), refusals and failures, and its work with the main window.
-#include "edit.h"
+#include "editor/edit.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "dbf_image.h"
-#include "fixture.h"
-#include "main.h"
-#include "modal.h"
-#include "result_model.h"
-#include "windows.h"
+#include "store/dbf_image.h"
+#include "store/tests/fixture.h"
+#include "shell/main.h"
+#include "shell/tests/modal.h"
+#include "shell/result_model.h"
+#include "shell/windows.h"
 
 using store::testing::utf;
 using State = store::Table::State;

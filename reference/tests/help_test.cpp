@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "help.h"
+#include "reference/help.h"
 
 class HelpTest : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "tch.h"
+#include "reference/tch.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "edit.h"
-#include "engine_error.h"
-#include "fixture.h"
-#include "main.h"
+#include "editor/edit.h"
+#include "store/engine_error.h"
+#include "store/tests/fixture.h"
+#include "shell/main.h"
 #include "modal.h"
-#include "navigator.h"
-#include "result_grid.h"
-#include "result_model.h"
-#include "windows.h"
+#include "shell/navigator.h"
+#include "shell/result_grid.h"
+#include "shell/result_model.h"
+#include "shell/windows.h"
 
 using store::testing::cp;
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 #include "qtext.h"
 
 namespace errors {
