@@ -61,8 +61,8 @@ EntryForms readForms(std::string_view lat, const Notation& notation) {
         // "fas (indecl.) n": the word before the gender; "-que": an enclitic.
         std::string head = notation.parts.empty() ? std::string() : notation.parts[0].text;
         if (notation.remark == "indecl." && !words(head).empty()) head = words(head)[0];
-        if (head.size() > 1 && head[0] == '-') head.erase(0, 1);
-        if (isLatinWord(head)) {
+        // An enclitic ("-que") keeps its hyphen: it is never a word of its own.
+        if (isLatinWord(head) || (head.size() > 1 && head[0] == '-' && isLatinWord(head.substr(1)))) {
             forms.className = "invariable";
             forms.add(head, "invariable");
             for (const std::string& alternative : notation.parts[0].alternatives)

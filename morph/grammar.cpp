@@ -146,6 +146,16 @@ std::vector<std::string> describeAll(const std::vector<Tag>& tags) {
     return result;
 }
 
+bool isSecondary(const Tag& tag) {
+    switch (tag.kind) {
+        case FormKind::Supine:
+        case FormKind::Gerundive: return true;
+        case FormKind::Participle: return tag.tense != Tense::Perf;
+        case FormKind::Finite: return tag.mood == Mood::Imp;
+        default: return false;
+    }
+}
+
 Tag caseForm(Case c, Number n) {
     Tag t;
     t.kind = FormKind::Noun;

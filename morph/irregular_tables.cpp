@@ -276,9 +276,16 @@ void addPronouns(TableSet& set) {
     addForm(quiWithCum, "quacum", genderedForm(Case::Abl, Number::Sg, Gender::F));
     addForm(quiWithCum, "quibuscum", genderedForm(Case::Abl, Number::Pl, Gender::M));
     set.add("whole:qui", quiWithCum);
-    const EndingTable quis = pronoun(kQuisM, kQuisM, kQuisN);
+    // The interrogative quis, quid is singular (its plural is that of qui).
+    EndingTable quis;
+    for (const Ending& e : pronoun(kQuisM, kQuisM, kQuisN))
+        if (e.tag.number == Number::Sg) quis.push_back(e);
     set.add("whole:quis", quis);
-    const EndingTable quisIndefinite = pronoun(kQuisM, kQuaF, kQuaN);
+    // The indefinite quis, qua, quid (after si, nisi, ne, num): the singular, and the neuter plural
+    // qua; its other plural forms are those of qui.
+    EndingTable quisIndefinite;
+    for (const Ending& e : pronoun(kQuisM, kQuaF, kQuaN))
+        if (e.tag.number == Number::Sg || e.text == "qua") quisIndefinite.push_back(e);
     set.add("whole:quis, qua, quid", quisIndefinite);
     set.add("whole:aliquis", prefixed(pronoun(kQuisM, kQuaF, kQuaN), "ali"));
     set.add("whole:aliqui", prefixed(pronoun(kQuiM, kQuaF, {"quod", "cujus", "cui", "quod", "quo", "-",
@@ -352,7 +359,9 @@ void addNouns(TableSet& set) {
     addForm(domus, "domi", caseForm(Case::Loc, Number::Sg));
     set.add("extra:domus", domus);
     set.add("extra:deus", caseTable({"-", "-", "-", "-", "-", "deus", "di/dii", "deum", "dis/diis", "-", "dis/diis", "di/dii"}));
-    EndingTable rus, humus, mille;
+    EndingTable rus, humus, meus;
+    addForm(meus, "mi", genderedForm(Case::Voc, Number::Sg, Gender::M));
+    set.add("extra:meus", meus);
     addForm(rus, "ruri", caseForm(Case::Loc, Number::Sg));
     set.add("extra:rus", rus);
     addForm(humus, "humi", caseForm(Case::Loc, Number::Sg));
@@ -371,6 +380,11 @@ void addIrregularTables(TableSet& set) {
     set.add("possum", possum());
     set.add("fero", fero());
     set.add("eo", eo());
+    // queo and nequeo conjugate like eo but have no imperative.
+    EndingTable withoutImperative;
+    for (const Ending& e : eo())
+        if (e.tag.mood != Mood::Imp) withoutImperative.push_back(e);
+    set.add("eo.noimp", std::move(withoutImperative));
     set.add("volo", volo());
     set.add("nolo", nolo());
     set.add("malo", malo());

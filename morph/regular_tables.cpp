@@ -383,6 +383,10 @@ void addRegularTables(TableSet& set) {
     set.add("perf.impers", impersonal(perfectSystem()));
     set.add("supine", supineSystem(Voice::Pass));
     set.add("supine.dep", supineSystem(Voice::None));
+    EndingTable intransitive;
+    for (const Ending& e : supineSystem(Voice::Pass))
+        if (!(e.tag.kind == FormKind::Participle && e.tag.tense == Tense::Perf)) intransitive.push_back(e);
+    set.add("supine.intrans", std::move(intransitive));
     set.add("futpart", futureParticiple());
     set.add("perfpart", retagged(genderTable(kAdj12M, kAdj12F, kAdj12N), [](Tag& tag) {
                 tag.kind = FormKind::Participle;
