@@ -292,6 +292,25 @@ void addPronouns(TableSet& set) {
                                                             "qua", "quorum", "quibus", "qua", "quibus", "-"}),
                                      "ali"));
     set.add("whole:siquis", prefixed(quisIndefinite, "si"));
+    set.add("whole:numquis", prefixed(quisIndefinite, "num"));
+    set.add("whole:ecquis", prefixed(quis, "ec"));
+    set.add("whole:nescioquis", prefixed(quis, "nescio"));
+    set.add("whole:ecqui", prefixed(qui, "ec"));
+    for (const char* suffix : {"cumque", "cunque", "nam", "vis", "libet"}) {
+        EndingTable t = suffixed(qui, suffix);
+        for (const char* n : {"quid", "quod"}) {
+            addForm(t, std::string(n) + suffix, genderedForm(Case::Nom, Number::Sg, Gender::N));
+            addForm(t, std::string(n) + suffix, genderedForm(Case::Acc, Number::Sg, Gender::N));
+        }
+        set.add(std::string("whole:qui") + suffix, std::move(t));
+    }
+    EndingTable quisnam = suffixed(quis, "nam");
+    addForm(quisnam, "quaenam", genderedForm(Case::Nom, Number::Sg, Gender::F));
+    set.add("whole:quisnam", std::move(quisnam));
+    EndingTable quispiam = suffixed(pronoun(kQuisM, kQuiF, kQuiN), "piam");
+    addForm(quispiam, "quidpiam", genderedForm(Case::Nom, Number::Sg, Gender::N));
+    addForm(quispiam, "quidpiam", genderedForm(Case::Acc, Number::Sg, Gender::N));
+    set.add("whole:quispiam", std::move(quispiam));
     EndingTable quisque = suffixed(pronoun(kQuisM, kQuiF, kQuiN), "que");
     addForm(quisque, "quidque", genderedForm(Case::Nom, Number::Sg, Gender::N));
     addForm(quisque, "quidque", genderedForm(Case::Acc, Number::Sg, Gender::N));

@@ -29,6 +29,9 @@ const Cells kDecl3NeuterI = {"-", "is", "i", "-", "i", "-", "ia", "ium", "ibus",
 const Cells kDecl4 = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibus", "us", "ibus", "us"};
 const Cells kDecl4Ubus = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibus/ubus", "us", "ibus/ubus", "us"};
 const Cells kDecl4Neuter = {"u", "us", "u", "u", "u", "u", "ua", "uum", "ibus", "ua", "ibus", "ua"};
+// Greek nouns: Orpheus, ei m; Dido, us f.
+const Cells kDecl3GreekEus = {"eus", "ei/eos", "eo/ei", "eum/ea", "eo", "eu", "-", "-", "-", "-", "-", "-"};
+const Cells kDecl3GreekO = {"o", "us/onis", "o/oni", "o/onem", "o/one", "o", "-", "-", "-", "-", "-", "-"};
 const Cells kDecl5 = {"es", "ei", "ei", "em", "e", "es", "es", "erum", "ebus", "es", "ebus", "es"};
 
 // --- adjectives
@@ -97,6 +100,8 @@ void addNouns(TableSet& set) {
     addNoun(set, "n4ubus", kDecl4Ubus);
     addNoun(set, "n4n", kDecl4Neuter);
     addNoun(set, "n5", kDecl5);
+    addNoun(set, "n3greekeus", kDecl3GreekEus);
+    addNoun(set, "n3greeko", kDecl3GreekO);
     // The headword as the nominative (and vocative; and accusative for neuters) singular, or as
     // the nominative and vocative plural of a plural-only noun.
     set.add("nom", literal({caseForm(Case::Nom, Number::Sg), caseForm(Case::Voc, Number::Sg)}));
@@ -112,9 +117,29 @@ void addNouns(TableSet& set) {
     set.add("headword", literal({headword}));
 }
 
+EndingTable pluralOnly(const EndingTable& table) {
+    EndingTable plural;
+    for (const Ending& e : table)
+        if (e.tag.number == Number::Pl) plural.push_back(e);
+    return plural;
+}
+
+EndingTable withSuffix(EndingTable table, const std::string& suffix) {
+    for (Ending& e : table) e.text += suffix;
+    return table;
+}
+
 void addAdjectives(TableSet& set) {
     const EndingTable a12 = genderTable(kAdj12M, kAdj12F, kAdj12N);
     set.add("a12", a12);
+    set.add("a12.pl", pluralOnly(a12));
+    // Adjectives with an invariable ending: quantuscumque, qualiscumque, plerique.
+    for (const char* suffix : {"cumque", "cunque"}) {
+        set.add(std::string("a12+") + suffix, withSuffix(a12, suffix));
+        set.add(std::string("a3two+") + suffix, withSuffix(genderTable(kAdj3MF, kAdj3MF, kAdj3N), suffix));
+    }
+    set.add("a12.pl+que", withSuffix(pluralOnly(a12), "que"));
+    set.add("a3cons.pl", pluralOnly(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN)));
     set.add("a12er", genderTable(kAdj12MEr, kAdj12F, kAdj12N));
     set.add("a12pron", genderTable(kPronM, kPronF, kPronN));
     set.add("a12pron.er", genderTable(kPronMEr, kPronF, kPronN));
@@ -134,6 +159,7 @@ void addAdjectives(TableSet& set) {
     // The comparative: "longior" and "longius" are the headword forms, the rest follow the stem
     // "longior-"; the neuter is also the comparative adverb.
     set.add("comp", withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp));
+    set.add("comp.pl", pluralOnly(withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp)));
     set.add("nom.comp.mf", withDegree(literal({genderedForm(Case::Nom, Number::Sg, Gender::M),
                                                genderedForm(Case::Voc, Number::Sg, Gender::M),
                                                genderedForm(Case::Nom, Number::Sg, Gender::F),

@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"hic, haec, hoc", "pronoun or irregular word"},
         ClassCase{"inquam, inquit", "pronoun or irregular word"},
         ClassCase{"vis, vis f", "pronoun or irregular word"},
+        ClassCase{"bini, ae, a", "adjective plural only"}, ClassCase{"plerique, pleraeque, pleraque", "adjective plural only"},
+        ClassCase{"quantuscumque, quantacumque, quantumcumque", "adjective with -cumque"},
+        ClassCase{"Orpheus, ei m", "noun 3 Greek"}, ClassCase{"Dido, us f", "noun 3 Greek"},
+        ClassCase{"quivis, quaevis, quodvis (quidvis)", "pronoun or irregular word"},
+        ClassCase{"-que", "invariable"},
         ClassCase{"dies Solis, diei Solis m", "unread"}));
 
 TEST(ObliqueStem, FollowsTheGenitive) {
