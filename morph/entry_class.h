@@ -19,7 +19,7 @@ struct StemUse {
 };
 
 struct EntryForms {
-    std::string className;  // "noun 3", "verb 3io", "adjective 1-2", ... (see entry_class.cpp)
+    const char* className = "";  // "noun 3", "verb 3io", "adjective 1-2", ... (the class readers)
     bool read = true;       // false: the notation is not understood, the headword is the only form
     std::vector<StemUse> stems;
 

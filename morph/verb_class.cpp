@@ -189,7 +189,7 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     const std::string root = present.substr(0, present.size() - c->presentCut);
     if (withSum && parts.size() == 3) {
         // Semi-deponents: audeo, ausus sum, ere.
-        forms.className = std::string("semi-deponent ") + (c->className + 5);
+        forms.className = c->className == std::string_view("verb 2") ? "semi-deponent 2" : "semi-deponent 3";
         forms.add(root, std::string(c->table) + ".act");
         addSupine(forms, expand(second, root, false), "supine.dep");
         return forms;

@@ -16,7 +16,7 @@ class EntryClass : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(EntryClass, IsReadFromTheNotation) {
     const EntryForms forms = readEntry(GetParam().lat);
-    EXPECT_EQ(forms.className, GetParam().className) << GetParam().lat;
+    EXPECT_STREQ(forms.className, GetParam().className) << GetParam().lat;
     EXPECT_EQ(forms.read, std::string_view(GetParam().className) != "unread");
 }
 
