@@ -55,7 +55,7 @@ EntryForms readEntry(std::string_view lat) {
 namespace {
 
 EntryForms readForms(std::string_view lat, const Notation& notation) {
-    if (auto forms = readIrregular(lat, notation)) return *forms;
+    if (auto forms = readIrregular(lat, notation)) return std::move(*forms);
     if (notation.remark == "indecl." || notation.parts.size() == 1) {
         EntryForms forms;
         // "fas (indecl.) n": the word before the gender; "-que": an enclitic.
@@ -71,9 +71,9 @@ EntryForms readForms(std::string_view lat, const Notation& notation) {
         }
     }
     if (notation.parts.size() >= 2) {
-        if (auto forms = readVerb(notation)) return *forms;
-        if (auto forms = readNoun(notation)) return *forms;
-        if (auto forms = readAdjective(notation)) return *forms;
+        if (auto forms = readVerb(notation)) return std::move(*forms);
+        if (auto forms = readNoun(notation)) return std::move(*forms);
+        if (auto forms = readAdjective(notation)) return std::move(*forms);
     }
     // Invariable words given with their variants: "a, ab, abs (c. abl.)", "ex, e (c. abl.)".
     if (!notation.remark.empty() && startsWith(notation.remark, "c. ")) {

@@ -51,6 +51,11 @@ void FormIndex::finish() {
     records_.shrink_to_fit();
 }
 
+void FormIndex::reserve(size_t entries) {
+    records_.reserve(entries * 5);
+    keys_.reserve(entries * 30);
+}
+
 void FormIndex::clear() {
     keys_.clear();
     records_.clear();

@@ -14,9 +14,11 @@ std::optional<EntryForms> readIrregular(std::string_view lat, const Notation& no
     const bool declinable = notation.parts.size() > 1 || head == "mille" ||
                             (head == "nihil" && notation.remark == "indecl.");
     if (!declinable) return std::nullopt;
-    std::string name = "whole:" + std::string(lat);
-    if (!tables.has(name)) name = "whole:" + head;
+    // By the first word; by the whole value where one word heads several tables ("quis, quid",
+    // "quis, qua, quid").
+    std::string name = "whole:" + head;
     if (!tables.has(name)) return std::nullopt;
+    if (std::string full = "whole:" + std::string(lat); tables.has(full)) name = std::move(full);
     EntryForms forms;
     forms.className = "pronoun or irregular word";
     forms.add("", name);

@@ -31,6 +31,7 @@ struct Lexicon::Impl {
 void Lexicon::Impl::build() {
     if (built) return;
     index.clear();
+    index.reserve(entries.size());
     unread.clear();
     sorted.resize(entries.size());
     for (uint32_t i = 0; i < entries.size(); ++i) sorted[i] = i;
