@@ -110,6 +110,14 @@ void addNouns(TableSet& set) {
     set.add("nom.pl", literal({caseForm(Case::Nom, Number::Pl), caseForm(Case::Voc, Number::Pl)}));
     set.add("nom.n.pl", literal({caseForm(Case::Nom, Number::Pl), caseForm(Case::Acc, Number::Pl),
                                  caseForm(Case::Voc, Number::Pl)}));
+    // The locative of place names: Romae, Corinthi, Tarenti; Athenis, Delphis.
+    EndingTable loc1, loc2, locPlural;
+    addForm(loc1, "ae", caseForm(Case::Loc, Number::Sg));
+    addForm(loc2, "i", caseForm(Case::Loc, Number::Sg));
+    addForm(locPlural, "is", caseForm(Case::Loc, Number::Pl));
+    set.add("loc1", std::move(loc1));
+    set.add("loc2", std::move(loc2));
+    set.add("loc.pl", std::move(locPlural));
     Tag invariable;
     set.add("invariable", literal({invariable}));
     Tag headword;

@@ -18,7 +18,8 @@ const char* const kEntries[] = {
     "dies Solis, diei Solis m", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
     "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
     "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
-    "deus, i m", "domus, us f", "dico, dixi, dictum, ere"};
+    "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
+    "Sulla, ae m"};
 
 class Analysis : public ::testing::Test {
 protected:
@@ -92,6 +93,9 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
         {"factus", "fio, factus sum, fieri", "причастие перф. страд. им. п. ед. ч. м. р."},
         {"dis", "deus, i m", "дат. п. мн. ч."},
         {"domi", "domus, us f", "местн. п. ед. ч."},
+        {"Romae", "Roma, ae f", "местн. п. ед. ч."},
+        {"Athenis", "Athenae, arum f pl", "местн. п. мн. ч."},
+        {"Corinthi", "Corinthus, i f", "местн. п. ед. ч."},
         {"dic", "dico, dixi, dictum, ere", "2 л. ед. ч. наст. действ. повелит."},
         {"neque", "neque", "неизм."},
     };
@@ -100,6 +104,10 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
         EXPECT_NE(("; " + readings + ";").find("; " + std::string(c.reading) + ";"), std::string::npos)
             << c.word << " -> " << c.lat << ": " << readings;
     }
+}
+
+TEST_F(Analysis, PersonalNamesHaveNoLocative) {
+    EXPECT_EQ(grammar("Sullae", "Sulla, ae m"), "род. п. ед. ч.; дат. п. ед. ч.; им. п. мн. ч.; зв. п. мн. ч.");
 }
 
 TEST_F(Analysis, EncliticIsTakenOffOnlyWhenTheWordIsNotFoundWhole) {
