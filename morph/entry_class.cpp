@@ -74,6 +74,7 @@ EntryForms readForms(std::string_view lat, const Notation& notation) {
         if (auto forms = readVerb(notation)) return std::move(*forms);
         if (auto forms = readNoun(notation)) return std::move(*forms);
         if (auto forms = readAdjective(notation)) return std::move(*forms);
+        if (auto forms = readPhrase(notation)) return std::move(*forms);
     }
     // Invariable words given with their variants: "a, ab, abs (c. abl.)", "ex, e (c. abl.)".
     if (!notation.remark.empty() && startsWith(notation.remark, "c. ")) {

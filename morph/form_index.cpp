@@ -8,6 +8,7 @@
 namespace morph {
 
 void FormIndex::add(uint32_t entry, const EntryForms& forms) {
+    if (forms.phrase) return;  // its words are entries of their own
     for (const StemUse& use : forms.stems) {
         if (use.stem.size() > 255) continue;
         const std::string key = matchingKey(use.stem);

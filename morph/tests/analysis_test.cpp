@@ -15,7 +15,7 @@ const char* const kEntries[] = {
     "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
     "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
     "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "dies Solis, diei Solis m", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
+    "Pan, Panos m", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
     "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
     "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
     "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
@@ -122,12 +122,20 @@ TEST_F(Analysis, UnknownWordsAndNonWordsHaveNoReading) {
     EXPECT_TRUE(lexicon_->analyse(store::cp1251::fromUtf8("вода")).empty());
 }
 
-TEST_F(Analysis, UnreadEntryIsKeptAndListed) {
-    EXPECT_EQ(grammar("dies", "dies Solis, diei Solis m"), "-");
+TEST_F(Analysis, UnreadEntryIsFoundByItsHeadwordAndListed) {
+    EXPECT_EQ(grammar("Pan", "Pan, Panos m"), "заглавное слово");
+    EXPECT_EQ(grammar("Panos", "Pan, Panos m"), "-");
     const std::vector<std::string> unread = lexicon_->unreadEntries();
     ASSERT_EQ(unread.size(), 1u);
-    EXPECT_EQ(unread[0], "dies Solis, diei Solis m");
-    EXPECT_TRUE(lexicon_->contains("dies Solis, diei Solis m"));
+    EXPECT_EQ(unread[0], "Pan, Panos m");
+}
+
+TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {
+    EXPECT_EQ(grammar("publicae", "res publica, rei publicae f"), "-");
+    EXPECT_TRUE(lexicon_->contains("res publica, rei publicae f"));
+    const std::vector<std::string> lines = lexicon_->paradigm("res publica, rei publicae f");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("rerum publicarum") != std::string::npos; }));
 }
 
 TEST(Lexicon, AddedEntryIsAnalysedAfterTheIndexWasBuilt) {

@@ -66,7 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"Orpheus, ei m", "noun 3 Greek"}, ClassCase{"Dido, us f", "noun 3 Greek"},
         ClassCase{"quivis, quaevis, quodvis (quidvis)", "pronoun or irregular word"},
         ClassCase{"-que", "invariable"},
-        ClassCase{"dies Solis, diei Solis m", "unread"}));
+        ClassCase{"dies Solis, diei Solis m", "phrase"}, ClassCase{"res publica, rei publicae f", "phrase"},
+        ClassCase{"tertius decimus, a, um", "phrase"}, ClassCase{"Pan, Panos m", "unread"},
+        ClassCase{"paterfamilias, patrisfamilias m", "unread"}));
+
+TEST(Phrase, DeclinesItsHeadWithTheAgreeingWordAndKeepsTheRest) {
+    auto formsOf = [](const char* lat, Case c, Number n) {
+        std::string text;
+        for (const Form& f : generateForms(lat))
+            if (f.tag.grammaticalCase == c && f.tag.number == n && f.tag.gender != Gender::F &&
+                f.tag.gender != Gender::N)
+                text += (text.empty() ? "" : ", ") + f.text;
+        return text;
+    };
+    EXPECT_EQ(formsOf("res publica, rei publicae f", Case::Acc, Number::Sg), "rem publicam");
+    EXPECT_EQ(formsOf("res publica, rei publicae f", Case::Gen, Number::Pl), "rerum publicarum");
+    EXPECT_EQ(formsOf("dies Solis, diei Solis m", Case::Abl, Number::Sg), "die Solis");
+    EXPECT_EQ(formsOf("Jovis dies, Jovis diei m", Case::Dat, Number::Sg), "Jovis diei");
+    EXPECT_EQ(formsOf("dies natalis, diei natalis m", Case::Acc, Number::Sg), "diem natalem");
+    EXPECT_EQ(formsOf("Spiritus Sanctus, Spiritus Sancti m", Case::Gen, Number::Sg), "Spiritus Sancti");
+    EXPECT_EQ(formsOf("tertius decimus, a, um", Case::Abl, Number::Sg), "tertio decimo");
+}
 
 TEST(ObliqueStem, FollowsTheGenitive) {
     EXPECT_EQ(obliqueStem("rex", "regis", "is"), "reg");
