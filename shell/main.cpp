@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <limits>
 
 #include "edit.h"
 #include "error_report.h"
@@ -32,6 +33,7 @@
 #include "tch.h"
 #include "help.h"
 #include "about.h"
+#include "whole_text_box.h"
 #include "windows.h"
 
 namespace {
@@ -46,7 +48,7 @@ QFont pixelFont(const char* family, int pixels, bool bold = false) {
 QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setGeometry(left, top, width, height);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the button while it has the focus, as Space does
     return b;
 }
 
@@ -55,6 +57,21 @@ QLabel* label(QWidget* parent, const char* caption, int left, int top, int width
     l->setGeometry(left, top, width, height);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return l;
+}
+
+// The text of the box that reports a rejected key phrase: the rejected characters as the user typed
+// them, or the reason when every character was accepted (a phrase of too many words).
+QString rejectionText(const search::Search& s, const std::u32string& typed) {
+    if (s.tooManyWords)
+        return QStringLiteral("Ошибка в ключевой фразе. Больше ") +
+               QString::number(search::kMaxWords) + QStringLiteral(" слов.");
+    QString invalid;
+    if (typed.empty())
+        invalid = qtext::toQString(s.invalidText);
+    else
+        for (size_t at : s.rejectedAt) invalid += QString::fromStdU32String(typed.substr(at, 1));
+    return QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid +
+           QStringLiteral("\"");
 }
 
 QString countText(size_t count) { return QString::number(static_cast<qulonglong>(count)); }
@@ -107,6 +124,7 @@ void TF_main::makeControls() {
     E_str = new QLineEdit(Panel2);
     E_str->setGeometry(106, 8, 551, 21);
     E_str->setFont(pixelFont("Times New Roman", 13));
+    E_str->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
 
     Panel1 = new QWidget(this);
@@ -440,15 +458,8 @@ void TF_main::B_enterClick() {
         s_keyfield = s.keyField;
         s_pairfield = s.pairField;
         if (s.rejected) {
-            QString invalid;
-            if (typed.empty())
-                invalid = qtext::toQString(s.invalidText);
-            else
-                for (size_t at : s.rejectedAt) invalid += QString::fromStdU32String(typed.substr(at, 1));
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                            QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid +
-                                QStringLiteral("\""),
-                            QMessageBox::Ok, this);
+            WholeTextBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                             rejectionText(s, typed), QMessageBox::Ok, this);
             box.exec();
             E_str->setFocus();
             messagePanel_->setText(QStringLiteral("Ошибка"));
