@@ -176,7 +176,6 @@ void TF_main::makeControls() {
     SBar->addWidget(messagePanel_);
     SBar->addWidget(proverbPanel_, 1);
 
-    makeSaveDialog();
     Timer = new QTimer(this);
     Timer->setInterval(10000);
     connect(Timer, &QTimer::timeout, this, &TF_main::TimerTimer);
@@ -322,7 +321,8 @@ void TF_main::onFocusWindowChanged(QWindow* window) {
     QWindow* previous = lastFocusWindow_;
     lastFocusWindow_ = window;
     if (window != windowHandle() || previous == window) return;
-    if (previous && previous == SaveDialog->windowHandle()) return;  // the save dialog closed
+    if (previous && SaveDialog && previous == SaveDialog->windowHandle())
+        return;  // the save dialog closed
     TimerTimer();
 }
 

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(items, QStringList({"Отменить действие", "Повторить действие", "Вырезать",
                                      "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 
-        QFileDialog* dialog = w->SaveDialog;
+        QFileDialog* dialog = w->saveDialog();
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
         QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'),
