@@ -25,7 +25,7 @@ QFont formFont() {
 QPushButton* button(QWidget* parent, const QString& caption, int left, int width) {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(left, 8, width, 25);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the button while it has the focus, as Space does
     return b;
 }
 

@@ -1,5 +1,5 @@
-// The textbook window (see tch.h). All thirteen sections are loaded when the window is made, so
-// choosing a section only switches which view is visible.
+// The textbook window (see tch.h). All thirteen sections are loaded when the window is first shown,
+// so choosing a section only switches which view is visible.
 #include "tch.h"
 
 #include <QComboBox>
@@ -73,9 +73,21 @@ QPlainTextEdit* TF_tch::newMemo(int number) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::ClickFocus);
-    memo->setPlainText(reference::embeddedText(QString("textbook/") + kSections.at(number - 1).file));
     memo->hide();
     return memo;
+}
+
+void TF_tch::loadTexts() {
+    if (textsLoaded_) return;
+    textsLoaded_ = true;
+    for (size_t i = 0; i < memos_.size(); ++i)
+        memos_[i]->setPlainText(
+            reference::embeddedText(QString("textbook/") + kSections.at(i).file));
+}
+
+void TF_tch::showEvent(QShowEvent* event) {
+    loadTexts();
+    QWidget::showEvent(event);
 }
 
 void TF_tch::B_closeClick() { hide(); }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <limits>
 
 #include "editor/edit.h"
 #include "ui/error_report.h"
@@ -32,6 +33,7 @@
 #include "reference/tch.h"
 #include "reference/help.h"
 #include "reference/about.h"
+#include "ui/whole_text_box.h"
 #include "windows.h"
 
 namespace {
@@ -39,7 +41,7 @@ namespace {
 QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setGeometry(left, top, width, height);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the button while it has the focus, as Space does
     return b;
 }
 
@@ -48,6 +50,21 @@ QLabel* label(QWidget* parent, const char* caption, int left, int top, int width
     l->setGeometry(left, top, width, height);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return l;
+}
+
+// The text of the box that reports a rejected key phrase: the rejected characters as the user typed
+// them, or the reason when every character was accepted (a phrase of too many words).
+QString rejectionText(const search::Search& s, const std::u32string& typed) {
+    if (s.tooManyWords)
+        return QStringLiteral("Ошибка в ключевой фразе. Больше ") +
+               QString::number(search::kMaxWords) + QStringLiteral(" слов.");
+    QString invalid;
+    if (typed.empty())
+        invalid = qtext::toQString(s.invalidText);
+    else
+        for (size_t at : s.rejectedAt) invalid += QString::fromStdU32String(typed.substr(at, 1));
+    return QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid +
+           QStringLiteral("\"");
 }
 
 QString countText(size_t count) { return QString::number(static_cast<qulonglong>(count)); }
@@ -100,6 +117,7 @@ void TF_main::makeControls() {
     E_str = new QLineEdit(Panel2);
     E_str->setGeometry(106, 8, 551, 21);
     E_str->setFont(ui::pixelFont("Times New Roman", 13));
+    E_str->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
 
     Panel1 = new QWidget(this);
@@ -151,7 +169,6 @@ void TF_main::makeControls() {
     SBar->addWidget(messagePanel_);
     SBar->addWidget(proverbPanel_, 1);
 
-    makeSaveDialog();
     Timer = new QTimer(this);
     Timer->setInterval(10000);
     connect(Timer, &QTimer::timeout, this, &TF_main::TimerTimer);
@@ -294,7 +311,8 @@ void TF_main::onFocusWindowChanged(QWindow* window) {
     QWindow* previous = lastFocusWindow_;
     lastFocusWindow_ = window;
     if (window != windowHandle() || previous == window) return;
-    if (previous && previous == SaveDialog->windowHandle()) return;  // the save dialog closed
+    if (previous && SaveDialog && previous == SaveDialog->windowHandle())
+        return;  // the save dialog closed
     TimerTimer();
 }
 
@@ -430,15 +448,8 @@ void TF_main::B_enterClick() {
         s_keyfield = s.keyField;
         s_pairfield = s.pairField;
         if (s.rejected) {
-            QString invalid;
-            if (typed.empty())
-                invalid = qtext::toQString(s.invalidText);
-            else
-                for (size_t at : s.rejectedAt) invalid += QString::fromStdU32String(typed.substr(at, 1));
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                            QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid +
-                                QStringLiteral("\""),
-                            QMessageBox::Ok, this);
+            WholeTextBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                             rejectionText(s, typed), QMessageBox::Ok, this);
             box.exec();
             E_str->setFocus();
             messagePanel_->setText(QStringLiteral("Ошибка"));

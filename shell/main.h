@@ -62,7 +62,9 @@ public:
     QAction* N2;
     QAction* N3;
     QAction* N4;
-    QFileDialog* SaveDialog;
+    // The save dialog, made at its first use: making Qt's file dialog is the costliest part of the
+    // window, and the user should not wait for it at start-up. It then stays, with its file name.
+    QFileDialog* saveDialog();
 
     store::Query Query;
     store::Table T_proverb;
@@ -125,6 +127,7 @@ private:
     std::string s_sql;
     QLabel* messagePanel_;
     QLabel* proverbPanel_;
+    QFileDialog* SaveDialog = nullptr;
     QWindow* lastFocusWindow_ = nullptr;
     bool shownBefore_ = false;
     bool syncing_ = false;

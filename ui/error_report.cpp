@@ -7,6 +7,7 @@
 #include "store/cp1251.h"
 #include "store/engine_error.h"
 #include "qtext.h"
+#include "whole_text_box.h"
 
 namespace errors {
 
@@ -32,8 +33,8 @@ QString currentMessage() {
 }
 
 void showReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Sermovox"), withClosingPeriod(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    WholeTextBox box(QMessageBox::Critical, QStringLiteral("Sermovox"), withClosingPeriod(message),
+                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
