@@ -1,4 +1,5 @@
-// The program entry: splash, the five windows in their order, the event loop, the end.
+// The program entry: splash, the windows in their order, the event loop, the end. The index of Latin
+// forms starts reading the dictionary on another thread beside start-up.
 #include <QApplication>
 #include <QIcon>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include "edit.h"
 #include "error_report.h"
 #include "fonts.h"
+#include "forms.h"
+#include "forms_index.h"
 #include "help.h"
 #include "main.h"
 #include "splash.h"
@@ -28,12 +31,16 @@ int main(int argc, char** argv) {
     splash->repaint();
     QApplication::processEvents();
 
+    forms::Index formsIndex(dataFolder);
+    formsIndex.startReading();
+
     try {
         F_main = new TF_main(dataFolder);
         F_tch = new TF_tch;
         F_about = new TF_about;
         F_help = new TF_help;
         F_edit = new TF_edit(dataFolder);
+        F_forms = new TF_forms(formsIndex);
     } catch (...) {
         QString message = errors::currentMessage();
         splash.reset();
@@ -46,6 +53,7 @@ int main(int argc, char** argv) {
     F_main->activateWindow();
     int result = QApplication::exec();
 
+    delete F_forms;
     delete F_edit;
     delete F_help;
     delete F_about;

@@ -1,0 +1,55 @@
+// The index of both dictionary tables: the entries of the shipped table read on another thread, and
+// the user's table read again as soon as its file changes (an entry posted in the editor).
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "fixture.h"
+#include "forms_index.h"
+
+namespace forms {
+namespace {
+
+// Writes the user's table anew and dates it a second after its last writing, as a later post
+// would be dated.
+void rewriteUsersTable(const std::filesystem::path& folder, const store::testing::Rows& rows) {
+    const auto file = folder / "ruslatx.dbf";
+    const auto before = std::filesystem::last_write_time(file);
+    store::testing::writeTable(folder, "ruslatx.dbf", rows);
+    std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+}
+
+TEST(FormsIndex, KnowsTheEntriesOfBothTablesAndFollowsTheUsersTable) {
+    store::testing::TempDir dir;
+    store::testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}, {"terra, ae f", "земля"}});
+    store::testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    Index index(dir.path());
+    index.startReading();
+    EXPECT_TRUE(index.contains("aqua, ae f"));
+    EXPECT_FALSE(index.contains("novus, a, um"));
+
+    rewriteUsersTable(dir.path(), {{"novus, a, um", "новый"}});
+    EXPECT_TRUE(index.contains("novus, a, um"));
+    EXPECT_TRUE(index.contains("terra, ae f"));
+    rewriteUsersTable(dir.path(), {{"vetus, eris", "старый"}});  // the same size
+    EXPECT_FALSE(index.contains("novus, a, um"));
+    EXPECT_TRUE(index.contains("vetus, eris"));
+}
+
+TEST(FormsIndex, ReadsTheShippedTableOnFirstQuestionWhenNotStarted) {
+    store::testing::TempDir dir;
+    store::testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}});
+    store::testing::writeTable(dir.path(), "ruslatx.dbf", {});
+    Index index(dir.path());
+    EXPECT_TRUE(index.contains("aqua, ae f"));
+}
+
+TEST(FormsIndex, AMissingTableIsTheEnginesError) {
+    store::testing::TempDir dir;
+    Index index(dir.path());
+    index.startReading();
+    EXPECT_ANY_THROW(index.contains("aqua, ae f"));
+}
+
+}  // namespace
+}  // namespace forms
