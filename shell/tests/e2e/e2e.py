@@ -48,7 +48,7 @@ RULE = b"-" * 78
 
 # The main window's tab order; the navigator, panels and status line are no tab stops.
 TAB_ORDER = ["E_str", "CB_lat", "CB_rus", "B_enter", "B_save", "B_ruslat", "B_proverb", "B_edit",
-             "B_tch", "B_help", "B_about", "B_close", "DBGrid"]
+             "B_tch", "B_forms", "B_help", "B_about", "B_close", "DBGrid"]
 
 
 class Failure(Exception):
