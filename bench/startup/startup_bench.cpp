@@ -40,6 +40,8 @@
 
 #include "about.h"
 #include "edit.h"
+#include "forms.h"
+#include "forms_index.h"
 #include "help.h"
 #include "main.h"
 #include "result_grid.h"
@@ -109,12 +111,15 @@ int child(int argc, char** argv, const fs::path& folder) {
     splash->raise();
     splash->repaint();
     QApplication::processEvents();
+    forms::Index formsIndex(folder);
+    formsIndex.startReading();
     try {
         F_main = new TF_main(folder);
         F_tch = new TF_tch;
         F_about = new TF_about;
         F_help = new TF_help;
         F_edit = new TF_edit(folder);
+        F_forms = new TF_forms(formsIndex);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;
@@ -149,6 +154,7 @@ int child(int argc, char** argv, const fs::path& folder) {
     report["made_ns"] = std::to_string(madeNs);
     report["hwm_kb"] = std::to_string(peakRssKb());
 
+    delete F_forms;
     delete F_edit;
     delete F_help;
     delete F_about;
