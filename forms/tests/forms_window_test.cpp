@@ -62,6 +62,7 @@ private slots:
         showActive(w);
         QRect screen = w.screen()->availableGeometry();
         QVERIFY((w.geometry().center() - screen.center()).manhattanLength() <= 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.LV_words));  // keyboard at once
         w.move(w.pos() + QPoint(30, 20));
         QPoint moved = w.pos();
         QVERIFY(w.close());
