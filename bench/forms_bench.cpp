@@ -24,9 +24,9 @@ namespace {
 std::filesystem::path tables = SERMOVOX_SHIPPED_TABLES;
 
 // Inflected forms of common words of every part of speech, none of them a headword.
-const std::vector<std::string> kForms = {"aquarum", "amavisset", "temporibus", "rebus", "dixit",
-                                         "urbem",   "bonorum",   "esset",      "militibus", "fecerunt",
-                                         "maiorem", "legeretur", "eorum",      "manibus",   "dicendi"};
+const std::vector<std::string> kForms = {
+    "aquarum",   "amavisset", "temporibus", "rebus",     "dixit", "urbem",   "bonorum", "esset",
+    "militibus", "fecerunt",  "maiorem",    "legeretur", "eorum", "manibus", "dicendi"};
 
 const std::string& formAt(size_t i) { return kForms[i % kForms.size()]; }
 
@@ -64,7 +64,8 @@ void FormsLookUp(benchmark::State& state) {
         entries += lats.size();
         if (!lats.empty()) benchmark::DoNotOptimize(search::entriesStatement(lats));
     }
-    state.counters["entries"] = benchmark::Counter(double(entries), benchmark::Counter::kAvgIterations);
+    state.counters["entries"] =
+        benchmark::Counter(double(entries), benchmark::Counter::kAvgIterations);
 }
 
 void FormsLookUpAndEntriesStatement(benchmark::State& state) {

@@ -17,15 +17,19 @@ namespace {
 
 constexpr int kLatRole = Qt::UserRole;  // the entry's LAT value, Windows-1251 bytes
 
-QByteArray bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+QByteArray bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
 TF_forms::TF_forms(forms::Source& source, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       source_(source) {
-    reference::setUpForm(this, QStringLiteral("F_forms"), QStringLiteral("Формы слова"), {620, 530});
+    reference::setUpForm(this, QStringLiteral("F_forms"), QStringLiteral("Формы слова"),
+                         {620, 530});
     makeControls();
     reference::centreOnScreen(this);
 }
@@ -38,14 +42,17 @@ void TF_forms::makeControls() {
     LV_words->setGeometry(8, 24, 604, 170);
     LV_words->setRootIsDecorated(false);
     LV_words->setAllColumnsShowFocus(true);
-    LV_words->setHeaderLabels({QStringLiteral("Слово"), QStringLiteral("Статья"), QStringLiteral("Разбор")});
+    LV_words->setHeaderLabels(
+        {QStringLiteral("Слово"), QStringLiteral("Статья"), QStringLiteral("Разбор")});
     LV_words->setColumnWidth(0, 100);
     LV_words->setColumnWidth(1, 230);
     LV_words->installEventFilter(this);
     connect(LV_words, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item && !item->data(0, kLatRole).isNull()) showParadigm(item->data(0, kLatRole).toByteArray().toStdString());
+        if (item && !item->data(0, kLatRole).isNull())
+            showParadigm(item->data(0, kLatRole).toByteArray().toStdString());
     });
-    connect(LV_words, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { choose(item); });
+    connect(LV_words, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { choose(item); });
 
     L_forms = new QLabel(QStringLiteral("Формы:"), this);
     L_forms->setGeometry(8, 200, 604, 17);
@@ -102,13 +109,15 @@ void TF_forms::fillReadings() {
 void TF_forms::addWordRows(const std::string& word) {
     std::vector<forms::Reading> readings = source_.analyse(word);
     if (readings.empty()) {
-        auto* row = new QTreeWidgetItem(LV_words, {qtext::toQString(word), QStringLiteral("нет в словаре")});
+        auto* row = new QTreeWidgetItem(LV_words,
+                                        {qtext::toQString(word), QStringLiteral("нет в словаре")});
         row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
         return;
     }
     for (const forms::Reading& r : readings) {
         QString entry = qtext::toQString(r.lat) + QStringLiteral(" — ") + qtext::toQString(r.rus);
-        auto* row = new QTreeWidgetItem(LV_words, {qtext::toQString(word), entry, qtext::toQString(r.grammar)});
+        auto* row = new QTreeWidgetItem(
+            LV_words, {qtext::toQString(word), entry, qtext::toQString(r.grammar)});
         row->setData(0, kLatRole, bytes(r.lat));
         row->setToolTip(1, entry);
         row->setToolTip(2, row->text(2));
@@ -120,7 +129,8 @@ void TF_forms::showParadigm(const std::string& lat) {
         L_forms->setText(QStringLiteral("Формы: ") + qtext::toQString(lat));
         std::vector<std::string> lines = source_.paradigm(lat);
         if (lines.empty()) {
-            M_forms->setPlainText(QStringLiteral("У этой статьи нет форм: слово не изменяется или его запись не разобрана."));
+            M_forms->setPlainText(QStringLiteral(
+                "У этой статьи нет форм: слово не изменяется или его запись не разобрана."));
             return;
         }
         QString text;

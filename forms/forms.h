@@ -19,7 +19,7 @@ class QTreeWidgetItem;
 class TF_forms : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_forms(forms::Source& source, QWidget* parent = nullptr);
 
     QLabel* L_words;
@@ -30,8 +30,8 @@ public:
 
     forms::Source& source() { return source_; }
 
-    // The key phrase (Windows-1251) of a new Latin search: its readings are shown now when the window
-    // is visible, else when it is shown next.
+    // The key phrase (Windows-1251) of a new Latin search: its readings are shown now when the
+    // window is visible, else when it is shown next.
     void followPhrase(const std::string& phrase);
     // The paradigm of the entry whose LAT value is lat, while the window is visible.
     void showEntry(const std::string& lat);
@@ -40,19 +40,19 @@ public:
     // comma or blank.
     static std::string headwordOf(const std::string& lat);
 
-signals:
+  signals:
     // A reading was chosen by a double click or Enter: its headword should be searched.
     void entryChosen(const QString& headword);
 
-public slots:
+  public slots:
     void B_closeClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void makeControls();
     void fillReadings();
     void addWordRows(const std::string& word);
@@ -60,6 +60,6 @@ private:
     void choose(QTreeWidgetItem* item);
 
     forms::Source& source_;
-    std::string phrase_;      // the last Latin key phrase
+    std::string phrase_;          // the last Latin key phrase
     bool readingsStale_ = false;  // phrase_ changed while the window was hidden
 };

@@ -66,7 +66,8 @@ void Index::addReadings(const Part& part, std::string_view word, std::vector<Rea
                                  [&](const Reading& r) { return r.lat == analysis.lat; });
         if (known) continue;
         auto rus = part.russian.find(analysis.lat);
-        readings.push_back({std::move(analysis.lat), rus == part.russian.end() ? std::string() : rus->second,
+        readings.push_back({std::move(analysis.lat),
+                            rus == part.russian.end() ? std::string() : rus->second,
                             std::move(analysis.grammar)});
     }
 }

@@ -11,13 +11,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "lexicon.h"
 #include "forms_source.h"
+#include "lexicon.h"
 
 namespace forms {
 
 class Index : public Source {
-public:
+  public:
     explicit Index(std::filesystem::path folder);
     ~Index() override;
 
@@ -31,7 +31,7 @@ public:
     // Whether lat is an entry of either table.
     bool contains(std::string_view lat);
 
-private:
+  private:
     // The lexicon of one table and the RUS text of each of its entries.
     struct Part {
         morph::Lexicon lexicon;
@@ -47,7 +47,8 @@ private:
     static Part read(const std::filesystem::path& file);
     static Stamp stampOf(const std::filesystem::path& file);
     void makeReady();
-    static void addReadings(const Part& part, std::string_view word, std::vector<Reading>& readings);
+    static void addReadings(const Part& part, std::string_view word,
+                            std::vector<Reading>& readings);
 
     std::filesystem::path folder_;
     std::future<Part> reading_;

@@ -16,7 +16,7 @@ struct Reading {
 };
 
 class Source {
-public:
+  public:
     virtual ~Source() = default;
     // Every entry the word can be a form of; empty when there is none.
     virtual std::vector<Reading> analyse(std::string_view word) = 0;

@@ -23,7 +23,8 @@ std::string exactlyThese(const std::vector<std::string>& lats) {
 }  // namespace
 
 std::vector<std::string> formWords(std::string_view phrase) {
-    bool latin = std::any_of(phrase.begin(), phrase.end(), [](char c) { return isLatin(static_cast<unsigned char>(c)); });
+    bool latin = std::any_of(phrase.begin(), phrase.end(),
+                             [](char c) { return isLatin(static_cast<unsigned char>(c)); });
     bool mask = phrase.find_first_of("*?") != std::string_view::npos;
     std::vector<std::string> words;
     if (!latin || mask) return words;
@@ -32,7 +33,8 @@ std::vector<std::string> formWords(std::string_view phrase) {
         size_t end = phrase.find(' ', at);
         if (end == std::string_view::npos) end = phrase.size();
         std::string word(phrase.substr(at, end - at));
-        if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+        if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end())
+            words.push_back(word);
         at = end + 1;
     }
     return words;
@@ -40,8 +42,8 @@ std::vector<std::string> formWords(std::string_view phrase) {
 
 std::string entriesStatement(const std::vector<std::string>& lats) {
     std::string where = exactlyThese(lats);
-    return "SELECT lat,rus FROM ruslat.dbf WHERE " + where + " UNION SELECT lat,rus FROM ruslatx.dbf WHERE " + where +
-           " ORDER BY lat";
+    return "SELECT lat,rus FROM ruslat.dbf WHERE " + where +
+           " UNION SELECT lat,rus FROM ruslatx.dbf WHERE " + where + " ORDER BY lat";
 }
 
 }  // namespace search

@@ -9,8 +9,8 @@
 
 namespace search {
 
-// The words of the key phrase whose forms are looked up: the phrase split at blanks, each word once,
-// in the order typed. Empty when the phrase holds a mask ("*" or "?") or no Latin letter.
+// The words of the key phrase whose forms are looked up: the phrase split at blanks, each word
+// once, in the order typed. Empty when the phrase holds a mask ("*" or "?") or no Latin letter.
 std::vector<std::string> formWords(std::string_view phrase);
 
 // The statement that lists the dictionary entries whose LAT values are given (Windows-1251), from

@@ -30,7 +30,8 @@ bool TF_main::findByForms(const std::string& phrase) {
     std::vector<std::string> lats;
     for (const std::string& word : search::formWords(phrase))
         for (const forms::Reading& reading : F_forms->source().analyse(word))
-            if (std::find(lats.begin(), lats.end(), reading.lat) == lats.end()) lats.push_back(reading.lat);
+            if (std::find(lats.begin(), lats.end(), reading.lat) == lats.end())
+                lats.push_back(reading.lat);
     if (lats.empty()) return false;
     s_sql = search::entriesStatement(lats);
     Query.close();
@@ -40,14 +41,17 @@ bool TF_main::findByForms(const std::string& phrase) {
     DataSource1->reload();
     syncGridToQuery();
     messagePanel_->setText(QStringLiteral("По формам слова найдено: ") +
-                           QString::number(static_cast<qulonglong>(Query.recordCount())) + QStringLiteral("."));
+                           QString::number(static_cast<qulonglong>(Query.recordCount())) +
+                           QStringLiteral("."));
     return true;
 }
 
 void TF_main::showFormsOfRow(int row) {
     if (!F_forms || !F_forms->isVisible() || s_base != "ruslat") return;
     for (int column = 0; column < 2; ++column) {
-        if (DataSource1->columnField(column).compare(QStringLiteral("LAT"), Qt::CaseInsensitive) != 0) continue;
+        if (DataSource1->columnField(column).compare(QStringLiteral("LAT"), Qt::CaseInsensitive) !=
+            0)
+            continue;
         F_forms->showEntry(DataSource1->bytes(row, column));
         return;
     }

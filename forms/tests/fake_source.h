@@ -9,7 +9,7 @@
 namespace forms::testing {
 
 class FakeSource : public Source {
-public:
+  public:
     std::map<std::string, std::vector<Reading>, std::less<>> readings;       // by word
     std::map<std::string, std::vector<std::string>, std::less<>> paradigms;  // by LAT
     int paradigmQuestions = 0;

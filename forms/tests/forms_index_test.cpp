@@ -1,11 +1,12 @@
 // The index of both dictionary tables: the entries of the shipped table read on another thread, and
 // the user's table read again as soon as its file changes (an entry posted in the editor).
+#include "forms_index.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "fixture.h"
-#include "forms_index.h"
 
 namespace forms {
 namespace {
@@ -21,7 +22,8 @@ void rewriteUsersTable(const std::filesystem::path& folder, const store::testing
 
 TEST(FormsIndex, KnowsTheEntriesOfBothTablesAndFollowsTheUsersTable) {
     store::testing::TempDir dir;
-    store::testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}, {"terra, ae f", "земля"}});
+    store::testing::writeTable(dir.path(), "ruslat.dbf",
+                               {{"aqua, ae f", "вода"}, {"terra, ae f", "земля"}});
     store::testing::writeTable(dir.path(), "ruslatx.dbf", {});
     Index index(dir.path());
     index.startReading();

@@ -1,5 +1,5 @@
-// The forms window on readings and paradigms filled by hand: made hidden and centred, closing hides,
-// the readings of the last Latin phrase (at once while shown, else at the next showing), the
+// The forms window on readings and paradigms filled by hand: made hidden and centred, closing
+// hides, the readings of the last Latin phrase (at once while shown, else at the next showing), the
 // paradigm of the chosen reading or of an entry the main window names, an entry without forms, and
 // choosing a reading by Enter or a double click.
 #include <QLabel>
@@ -26,13 +26,15 @@ void showActive(QWidget& w) {
 
 QStringList rowTexts(QTreeWidget* list, int column) {
     QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(column);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(column);
     return texts;
 }
 
 // A double click as a person makes it: a click, then the second press that the view reads as a
 // double click.
-void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                 QPoint at) {
     QTest::mouseClick(viewport, button, modifiers, at);
     QTest::mouseDClick(viewport, button, modifiers, at);
 }
@@ -42,16 +44,19 @@ void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifier
 class FormsWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     forms::testing::FakeSource source;
 
-private slots:
+  private slots:
     void init() {
         source = {};
-        source.readings["amicum"] = {{cp("amicus, i m"), cp("друг"), cp("вин. ед. ч.")},
-                                     {cp("amicus, a, um"), cp("дружественный"), cp("вин. ед. ч. м. р.")}};
-        source.readings["aquae"] = {{cp("aqua, ae f"), cp("вода"), cp("род. ед. ч.; дат. ед. ч.; им. мн. ч.")}};
-        source.paradigms[cp("amicus, i m")] = {cp("        ед. ч.     мн. ч."), cp("им.     amicus     amici")};
+        source.readings["amicum"] = {
+            {cp("amicus, i m"), cp("друг"), cp("вин. ед. ч.")},
+            {cp("amicus, a, um"), cp("дружественный"), cp("вин. ед. ч. м. р.")}};
+        source.readings["aquae"] = {
+            {cp("aqua, ae f"), cp("вода"), cp("род. ед. ч.; дат. ед. ч.; им. мн. ч.")}};
+        source.paradigms[cp("amicus, i m")] = {cp("        ед. ч.     мн. ч."),
+                                               cp("им.     amicus     amici")};
         source.paradigms[cp("aqua, ae f")] = {cp("им.     aqua       aquae")};
     }
 
@@ -62,7 +67,8 @@ private slots:
         showActive(w);
         QRect screen = w.screen()->availableGeometry();
         QVERIFY((w.geometry().center() - screen.center()).manhattanLength() <= 2);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.LV_words));  // keyboard at once
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(w.LV_words));  // keyboard at once
         w.move(w.pos() + QPoint(30, 20));
         QPoint moved = w.pos();
         QVERIFY(w.close());
@@ -79,13 +85,16 @@ private slots:
         QCOMPARE(w.LV_words->topLevelItemCount(), 0);  // hidden: nothing is looked up yet
         showActive(w);
         QCOMPARE(rowTexts(w.LV_words, 0), (QStringList{"amicum", "amicum", "nemo", "aquae"}));
-        QCOMPARE(rowTexts(w.LV_words, 1), (QStringList{"amicus, i m — друг", "amicus, a, um — дружественный",
-                                                       "нет в словаре", "aqua, ae f — вода"}));
-        QCOMPARE(w.LV_words->topLevelItem(3)->text(2), QStringLiteral("род. ед. ч.; дат. ед. ч.; им. мн. ч."));
+        QCOMPARE(rowTexts(w.LV_words, 1),
+                 (QStringList{"amicus, i m — друг", "amicus, a, um — дружественный",
+                              "нет в словаре", "aqua, ae f — вода"}));
+        QCOMPARE(w.LV_words->topLevelItem(3)->text(2),
+                 QStringLiteral("род. ед. ч.; дат. ед. ч.; им. мн. ч."));
         // The first reading is current and its paradigm shown.
         QCOMPARE(w.LV_words->currentItem(), w.LV_words->topLevelItem(0));
         QCOMPARE(w.L_forms->text(), QStringLiteral("Формы: amicus, i m"));
-        QCOMPARE(w.M_forms->toPlainText(), QStringLiteral("        ед. ч.     мн. ч.\nим.     amicus     amici"));
+        QCOMPARE(w.M_forms->toPlainText(),
+                 QStringLiteral("        ед. ч.     мн. ч.\nим.     amicus     amici"));
         // A new phrase while shown replaces the readings at once.
         w.followPhrase(cp("aquae"));
         QCOMPARE(rowTexts(w.LV_words, 0), QStringList{"aquae"});
@@ -150,7 +159,8 @@ private slots:
             {"(ad)mitto, misi, missum, ere", "admitto"},
             {"-que", "que"},
         };
-        for (auto [lat, headword] : cases) QCOMPARE(TF_forms::headwordOf(lat), std::string(headword));
+        for (auto [lat, headword] : cases)
+            QCOMPARE(TF_forms::headwordOf(lat), std::string(headword));
     }
 };
 

@@ -1,11 +1,12 @@
 // The search through forms: which words are looked up, and the statement that lists exactly the
 // entries found, checked as text and against the engine.
+#include "entries_statement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "cp1251.h"
-#include "entries_statement.h"
 #include "fixture.h"
 #include "query.h"
 
@@ -26,7 +27,7 @@ TEST(FormWords, SplitsALatinPhraseWithoutMasks) {
         {" rebus", {"rebus"}},
         {"aqua*", {}},  // a mask: no look-up
         {"aqu?e", {}},
-        {"@@", {}},     // no Latin letter
+        {"@@", {}},  // no Latin letter
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(formWords(c.phrase), c.words) << '"' << c.phrase << '"';
@@ -34,10 +35,12 @@ TEST(FormWords, SplitsALatinPhraseWithoutMasks) {
 }
 
 TEST(EntriesStatement, NamesEachEntryInBothTables) {
-    EXPECT_EQ(entriesStatement({"aqua, ae f", "sum, fui, -, esse"}),
-              "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua, ae f\") OR UPPER(lat) LIKE "
-              "UPPER(\"sum, fui, -, esse\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE "
-              "UPPER(\"aqua, ae f\") OR UPPER(lat) LIKE UPPER(\"sum, fui, -, esse\") ORDER BY lat");
+    EXPECT_EQ(
+        entriesStatement({"aqua, ae f", "sum, fui, -, esse"}),
+        "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua, ae f\") OR UPPER(lat) "
+        "LIKE "
+        "UPPER(\"sum, fui, -, esse\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE "
+        "UPPER(\"aqua, ae f\") OR UPPER(lat) LIKE UPPER(\"sum, fui, -, esse\") ORDER BY lat");
 }
 
 std::vector<std::string> run(const std::filesystem::path& folder, const std::string& statement) {
@@ -45,22 +48,28 @@ std::vector<std::string> run(const std::filesystem::path& folder, const std::str
     query.setText(statement);
     query.open();
     std::vector<std::string> rows;
-    for (size_t i = 0; i < query.recordCount(); ++i, query.next()) rows.push_back(query.fieldText("LAT"));
-    std::sort(rows.begin(), rows.end());  // the order of rows that differ in case alone is the engine's
+    for (size_t i = 0; i < query.recordCount(); ++i, query.next())
+        rows.push_back(query.fieldText("LAT"));
+    std::sort(rows.begin(),
+              rows.end());  // the order of rows that differ in case alone is the engine's
     return rows;
 }
 
 TEST(EntriesStatement, FindsExactlyTheNamedEntries) {
     store::testing::TempDir dir;
     store::testing::writeTable(dir.path(), "ruslat.dbf",
-                               {{"aqua, ae f", "вода"}, {"aquaeductus, us m", "водопровод"}, {"Aqua, ae f", "Аква"},
-                                {"terra, ae f", "земля"}, {"\"quasi\", adv", "как бы"}});
+                               {{"aqua, ae f", "вода"},
+                                {"aquaeductus, us m", "водопровод"},
+                                {"Aqua, ae f", "Аква"},
+                                {"terra, ae f", "земля"},
+                                {"\"quasi\", adv", "как бы"}});
     store::testing::writeTable(dir.path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
     // Neither a longer entry that begins the same nor a word between commas is found; letter case
     // does not count, as in every search; the additional table is searched too.
     EXPECT_EQ(run(dir.path(), entriesStatement({"aqua, ae f", "aquila, ae f"})),
               (std::vector<std::string>{"Aqua, ae f", "aqua, ae f", "aquila, ae f"}));
-    EXPECT_EQ(run(dir.path(), entriesStatement({"\"quasi\", adv"})), (std::vector<std::string>{"\"quasi\", adv"}));
+    EXPECT_EQ(run(dir.path(), entriesStatement({"\"quasi\", adv"})),
+              (std::vector<std::string>{"\"quasi\", adv"}));
 }
 
 }  // namespace

@@ -22,12 +22,14 @@ using store::testing::cp;
 namespace {
 
 void type(QWidget* w, const QString& text) {
-    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 // A double click as a person makes it: a click, then the second press that the view reads as a
 // double click.
-void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                 QPoint at) {
     QTest::mouseClick(viewport, button, modifiers, at);
     QTest::mouseDClick(viewport, button, modifiers, at);
 }
@@ -37,7 +39,7 @@ void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifier
 class FormsLinkTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<store::testing::TempDir> dir;
     forms::testing::FakeSource source;
     TF_main* w = nullptr;
@@ -45,7 +47,8 @@ private:
     QString message() const { return w->panelText(0); }
     QStringList firstColumn() const {
         QStringList texts;
-        for (int row = 0; row < w->DataSource1->rowCount(); ++row) texts << w->DataSource1->text(row, 0);
+        for (int row = 0; row < w->DataSource1->rowCount(); ++row)
+            texts << w->DataSource1->text(row, 0);
         return texts;
     }
     void search(const QString& phrase) {
@@ -54,15 +57,18 @@ private:
         QTest::keyClick(w->E_str, Qt::Key_Return);
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<store::testing::TempDir>();
         store::testing::writeTable(dir->path(), "ruslat.dbf",
-                                   {{"aqua, ae f", "вода"}, {"aquaeductus, us m", "водопровод"},
-                                    {"templum, i n", "храм"}, {"amicus, i m", "друг"}},
+                                   {{"aqua, ae f", "вода"},
+                                    {"aquaeductus, us m", "водопровод"},
+                                    {"templum, i n", "храм"},
+                                    {"amicus, i m", "друг"}},
                                    60, 120);
         store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
-        store::testing::writeTable(dir->path(), "proverb.dbf", {{"Festina lente", "Поспешай медленно"}}, 150, 250);
+        store::testing::writeTable(dir->path(), "proverb.dbf",
+                                   {{"Festina lente", "Поспешай медленно"}}, 150, 250);
         store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
         source = {};
         source.readings["aquam"] = {{cp("aqua, ae f"), cp("вода"), cp("вин. ед. ч.")}};
@@ -125,12 +131,12 @@ private slots:
             QString message;
         };
         const Case cases[] = {
-            {"aqua", "2 записей найдено."},     // rows found: no forms looked up
-            {"aquam*", "0 записей найдено."},   // a mask
+            {"aqua", "2 записей найдено."},    // rows found: no forms looked up
+            {"aquam*", "0 записей найдено."},  // a mask
             {"aqu?m", "0 записей найдено."},
-            {"nemo", "0 записей найдено."},     // no word has an entry
+            {"nemo", "0 записей найдено."},  // no word has an entry
             {"вода", "1 записей найдено."},
-            {"водам", "0 записей найдено."},    // Russian
+            {"водам", "0 записей найдено."},  // Russian
         };
         for (const Case& c : cases) {
             search(c.phrase);
@@ -152,12 +158,13 @@ private slots:
         // Moving through the grid shows the paradigm of the current row.
         search(QStringLiteral("a"));
         QCOMPARE(F_forms->LV_words->topLevelItemCount(), 1);  // "нет в словаре"
-        QTest::keyClick(w->DBGrid, Qt::Key_Down);  // amicus -> aqua
+        QTest::keyClick(w->DBGrid, Qt::Key_Down);             // amicus -> aqua
         QCOMPARE(F_forms->L_forms->text(), QStringLiteral("Формы: aqua, ae f"));
         QCOMPARE(F_forms->M_forms->toPlainText(), QStringLiteral("им.  aqua   aquae"));
         QTest::keyClick(w->DBGrid, Qt::Key_Down);
         QCOMPARE(F_forms->L_forms->text(), QStringLiteral("Формы: aquaeductus, us m"));
-        QVERIFY(F_forms->M_forms->toPlainText().startsWith(QStringLiteral("У этой статьи нет форм")));
+        QVERIFY(
+            F_forms->M_forms->toPlainText().startsWith(QStringLiteral("У этой статьи нет форм")));
         // A Russian search is not followed; the readings stay.
         search(QStringLiteral("вода"));
         QCOMPARE(F_forms->LV_words->topLevelItem(0)->text(0), QStringLiteral("a"));
