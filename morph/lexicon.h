@@ -37,6 +37,8 @@ public:
     std::vector<std::string> paradigm(std::string_view lat) const;
     bool contains(std::string_view lat) const;
     size_t entryCount() const;
+    // The entries whose notation is not read into an inflection class, in the order added.
+    std::vector<std::string> unreadEntries() const;
 
 private:
     struct Impl;

@@ -1,0 +1,43 @@
+// The inflection class of a dictionary entry and the stems its forms are made from: each stem is
+// joined to every ending of one table. An entry whose notation is not read keeps its headword as
+// its only form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ending_table.h"
+#include "notation.h"
+
+namespace morph {
+
+struct StemUse {
+    std::string stem;  // as written, in the headword's letters
+    TableId table;
+};
+
+struct EntryForms {
+    std::string className;  // "noun 3", "verb 3io", "adjective 1-2", ... (see entry_class.cpp)
+    bool read = true;       // false: the notation is not understood, the headword is the only form
+    std::vector<StemUse> stems;
+
+    void add(std::string stem, std::string_view table);
+};
+
+EntryForms readEntry(std::string_view lat);
+
+// The class readers, tried in turn by readEntry; each returns nothing when the notation is not of
+// its kind.
+std::optional<EntryForms> readIrregular(std::string_view lat, const Notation& notation);
+std::optional<EntryForms> readVerb(const Notation& notation);
+std::optional<EntryForms> readNoun(const Notation& notation);
+std::optional<EntryForms> readAdjective(const Notation& notation);
+
+// The oblique stem of a nominative from the genitive written in the notation ("rex", "regis" ->
+// "reg"; "actio", "onis" -> "action"; "arbiter", "tri" -> "arbitr"), the case ending taken off.
+std::string obliqueStem(std::string_view nominative, std::string_view genitive,
+                        std::string_view caseEnding);
+
+}  // namespace morph

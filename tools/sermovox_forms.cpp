@@ -1,0 +1,153 @@
+// sermovox-forms [-C DIR] [--paradigm LAT | --unread] [WORD ...]: the dictionary entries of
+// inflected Latin words over ruslat.dbf and ruslatx.dbf in DIR (default: the current folder).
+// For every entry a word can come from it prints the UTF-8 line "WORD<TAB>LAT<TAB>GRAMMAR"; a word
+// with none prints the word alone. With no words they are read from standard input, one or more a
+// line. --paradigm prints the forms of one entry, --unread the entries whose notation is not read.
+// Errors go to stderr with exit status 1.
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cp1251.h"
+#include "engine_error.h"
+#include "lexicon.h"
+#include "utf8_output.h"
+
+namespace {
+
+struct Arguments {
+    std::filesystem::path folder = ".";
+    std::optional<std::string> paradigm;  // UTF-8, as given
+    bool unread = false;
+    std::vector<std::string> words;
+};
+
+const char* kUsage =
+    "использование: sermovox-forms [-C ПАПКА] [--paradigm LAT | --unread] [СЛОВО ...]\n";
+
+// The arguments, or nothing after printing what is wrong with them.
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "-C") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::cerr << "sermovox-forms: после -C нужна папка с таблицами\n";
+                return std::nullopt;
+            }
+            args.folder = argv[++i];
+        } else if (std::strcmp(a, "--paradigm") == 0) {
+            if (i + 1 >= argc) {
+                std::cerr << "sermovox-forms: после --paradigm нужна словарная статья (LAT)\n";
+                return std::nullopt;
+            }
+            args.paradigm = argv[++i];
+        } else if (std::strcmp(a, "--unread") == 0) {
+            args.unread = true;
+        } else if (a[0] == '-' && a[1] != '\0') {
+            std::cerr << "sermovox-forms: неизвестный ключ " << a << "\n" << kUsage;
+            return std::nullopt;
+        } else {
+            args.words.emplace_back(a);
+        }
+    }
+    if ((args.paradigm && (args.unread || !args.words.empty())) || (args.unread && !args.words.empty())) {
+        std::cerr << kUsage;
+        return std::nullopt;
+    }
+    return args;
+}
+
+morph::Lexicon loadLexicon(const std::filesystem::path& folder) {
+    morph::Lexicon lexicon;
+    lexicon.addTable(folder / "ruslat.dbf");
+    lexicon.addTable(folder / "ruslatx.dbf");
+    return lexicon;
+}
+
+bool isWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Prints the analyses of one word as given (Windows-1251).
+void printWord(const morph::Lexicon& lexicon, const std::string& word, store::Utf8Output& out) {
+    const std::vector<morph::Analysis> analyses = lexicon.analyse(word);
+    if (analyses.empty()) {
+        out.text(word);
+        out.ascii('\n');
+    }
+    for (const morph::Analysis& a : analyses) {
+        out.text(word);
+        out.ascii('\t');
+        out.text(a.lat);
+        out.ascii('\t');
+        out.text(a.grammar);
+        out.ascii('\n');
+    }
+}
+
+// The words of a line of text: runs of Latin letters; other characters separate them.
+void printLine(const morph::Lexicon& lexicon, const std::string& line, store::Utf8Output& out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && !isWordCharacter(line[i])) ++i;
+        size_t end = i;
+        while (end < line.size() && isWordCharacter(line[end])) ++end;
+        if (end > i) printWord(lexicon, line.substr(i, end - i), out);
+        i = end;
+    }
+}
+
+int run(const Arguments& args) {
+    const morph::Lexicon lexicon = loadLexicon(args.folder);
+    store::Utf8Output out(STDOUT_FILENO, "стандартный вывод");
+    if (args.paradigm) {
+        const std::string lat = store::cp1251::fromUtf8(*args.paradigm);
+        const std::vector<std::string> lines = lexicon.paradigm(lat);
+        if (lines.empty()) {
+            std::cerr << "sermovox-forms: в словаре нет статьи «" << *args.paradigm << "»\n";
+            return 1;
+        }
+        for (const std::string& line : lines) {
+            out.text(line);
+            out.ascii('\n');
+        }
+    } else if (args.unread) {
+        for (const std::string& lat : lexicon.unreadEntries()) {
+            out.text(lat);
+            out.ascii('\n');
+        }
+    } else if (!args.words.empty()) {
+        for (const std::string& word : args.words) printWord(lexicon, store::cp1251::fromUtf8(word), out);
+    } else {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            printLine(lexicon, store::cp1251::fromUtf8(line), out);
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Arguments> args = parseArguments(argc, argv);
+    if (!args) return 1;
+    try {
+        return run(*args);
+    } catch (const store::EngineError& e) {
+        std::cerr << store::cp1251::toUtf8(e.what()) << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Недостаточно памяти.\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "Ошибка: " << e.what() << "\n";
+        return 1;
+    }
+}
