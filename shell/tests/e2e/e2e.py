@@ -11,6 +11,8 @@ list with the expected one byte for byte:
      proverb search after switching the base;
   3. the editor: an entry added, posted and the window closed; found by a search in the main
      window and in the saved list; read back from the table file on disk;
+  3a. inflected forms that no entry begins with (one of the entry just added) find their entries;
+     "Формы" opens the forms window, and a double click on a reading searches its headword;
   4. a rejected phrase shows the error box, Enter closes it, the list stays and the focus is back
      in the key field; then "Выход" ends the program with status 0;
   5. with proverb.dbf missing the program shows the error box, never the main window, and ends
@@ -410,6 +412,7 @@ def run(args):
         check_list(args.fixture, "2-words.txt", saved("2-words.txt"), saved_dir)
 
         step3(app, args, tables, saved, saved_dir)
+        step3a(app, args, saved, saved_dir)
 
         print("step 2, continued: a proverb search after switching the base")
         app.switch_base("B_proverb")
@@ -501,6 +504,30 @@ def step3(app, args, tables, saved, saved_dir):
     app.search("tempes")
     app.save_list(saved("3-added.txt"))
     check_list(args.fixture, "3-added.txt", saved("3-added.txt"), saved_dir)
+
+
+def step3a(app, args, saved, saved_dir):
+    """Inflected forms found through their entries; the forms window and a reading chosen there."""
+    print("step 3a: inflected forms, the forms window")
+    # "temporibus" is a form of tempus, "tempestivis" of the entry added in step 3: no entry begins
+    # with either, so the list is the entries of their forms.
+    app.search("temporibus tempestivis")
+    app.save_list(saved("3a-forms.txt"))
+    check_list(args.fixture, "3a-forms.txt", saved("3a-forms.txt"), saved_dir)
+    app.press("B_forms")
+    forms = app.wait_window(FORMS_TITLE)
+    app.focus(forms)
+    time.sleep(0.3)  # let the window paint its readings
+    print("  screenshot:", app.shot(forms, "forms-window.png"))
+    # The readings list stands at 8, 24; under its header (17 pixels) the first row, the reading of
+    # "temporibus" as a form of tempus, reaches from 41 to 55.
+    app.click(forms, 60, 48, times=2)
+    app.key("Escape")  # the forms window hides; the main window has searched "tempus"
+    app.wait_gone(forms, FORMS_TITLE)
+    app.focus(app.main)
+    app.focus_at = "DBGrid"  # the search moved the focus to the grid
+    app.save_list(saved("3a-chosen.txt"))
+    check_list(args.fixture, "3a-chosen.txt", saved("3a-chosen.txt"), saved_dir)
 
 
 def screenshot(args):
