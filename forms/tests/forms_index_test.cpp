@@ -11,6 +11,8 @@
 namespace forms {
 namespace {
 
+using store::testing::cp;
+
 // Writes the user's table anew and dates it a second after its last writing, as a later post
 // would be dated.
 void rewriteUsersTable(const std::filesystem::path& folder, const store::testing::Rows& rows) {
@@ -36,6 +38,26 @@ TEST(FormsIndex, KnowsTheEntriesOfBothTablesAndFollowsTheUsersTable) {
     rewriteUsersTable(dir.path(), {{"vetus, eris", "старый"}});  // the same size
     EXPECT_FALSE(index.contains("novus, a, um"));
     EXPECT_TRUE(index.contains("vetus, eris"));
+}
+
+TEST(FormsIndex, ReadingsOfBothTablesWithTheirRussianEntryOnce) {
+    store::testing::TempDir dir;
+    store::testing::writeTable(dir.path(), "ruslat.dbf",
+                               {{"aqua, ae f", "вода"}, {"aqua, ae f", "море"}, {"terra, ae f", "земля"}});
+    store::testing::writeTable(dir.path(), "ruslatx.dbf", {{"aqua, ae f", "влага"}, {"novus, a, um", "новый"}});
+    Index index(dir.path());
+    index.startReading();
+    std::vector<Reading> aquam = index.analyse("aquam");
+    ASSERT_EQ(aquam.size(), 1u);  // one entry, though both tables hold it
+    EXPECT_EQ(aquam[0].lat, "aqua, ae f");
+    EXPECT_EQ(aquam[0].rus, cp("вода; море"));
+    EXPECT_NE(aquam[0].grammar.find(cp("вин.")), std::string::npos);
+    std::vector<Reading> novarum = index.analyse("novarum");
+    ASSERT_EQ(novarum.size(), 1u);
+    EXPECT_EQ(novarum[0].rus, cp("новый"));
+    EXPECT_FALSE(index.paradigm("novus, a, um").empty());  // the user's entry inflects
+    EXPECT_TRUE(index.analyse("nemo").empty());
+    EXPECT_TRUE(index.paradigm("nemo").empty());
 }
 
 TEST(FormsIndex, ReadsTheShippedTableOnFirstQuestionWhenNotStarted) {
