@@ -1,6 +1,6 @@
 // Start-up speed of the real program at scale.
 //
-//   startup_bench [--rows N] [--extra-rows N] [--runs K] [--shipped DIR] [--work DIR]
+//   startup_bench [--rows N] [--extra-rows N] [--runs K] [--shipped DIR] [--work DIR] [--no-forms]
 //   startup_bench --smoke          (a quick run on tiny tables, for the test command)
 //
 // For two sets of tables (the shipped ones, and a synthetic dictionary of N rows, 1,000,000 by
@@ -14,6 +14,7 @@
 //   - how the grid answers at that size: "В конец" (the last row made current, scrolled into view
 //     and painted), "В начало", the scroll bar dragged to the end, and one Page Down.
 // Start-up is measured in a separate process each time, so nothing is warm but the file cache.
+// --no-forms leaves out the index of Latin forms and the forms window, for the figures without them.
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -111,15 +112,16 @@ int child(int argc, char** argv, const fs::path& folder) {
     splash->raise();
     splash->repaint();
     QApplication::processEvents();
+    const bool withForms = !(argc >= 4 && std::strcmp(argv[3], "--no-forms") == 0);
     forms::Index formsIndex(folder);
-    formsIndex.startReading();
+    if (withForms) formsIndex.startReading();
     try {
         F_main = new TF_main(folder);
         F_tch = new TF_tch;
         F_about = new TF_about;
         F_help = new TF_help;
         F_edit = new TF_edit(folder);
-        F_forms = new TF_forms(formsIndex);
+        if (withForms) F_forms = new TF_forms(formsIndex);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;
@@ -177,6 +179,8 @@ struct Run {
     double toEndMs = 0, toStartMs = 0, scrollEndMs = 0, pageDownMs = 0;
 };
 
+bool withForms = true;
+
 Run measure(const std::string& self, const fs::path& folder) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -188,8 +192,10 @@ Run measure(const std::string& self, const fs::path& folder) {
     std::string errors = (fs::temp_directory_path() / ("sermovox-startup-" + std::to_string(getpid()) + ".err")).string();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string folderText = folder.string();
-    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>("--child"), folderText.data(),
-                            const_cast<char*>("-platform"), const_cast<char*>("offscreen"), nullptr};
+    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>("--child"), folderText.data()};
+    if (!withForms) args.push_back(const_cast<char*>("--no-forms"));
+    for (const char* more : {"-platform", "offscreen"}) args.push_back(const_cast<char*>(more));
+    args.push_back(nullptr);
     long long spawnNs = nowNs();
     pid_t pid = 0;
     int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
@@ -321,6 +327,7 @@ int driver(int argc, char** argv) {
         else if (a == "--shipped") shipped = value();
         else if (a == "--work") work = value();
         else if (a == "--smoke") smoke = true;
+        else if (a == "--no-forms") withForms = false;
         else throw std::runtime_error("unknown argument " + a);
     }
     if (smoke) {
