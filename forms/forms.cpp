@@ -96,7 +96,14 @@ void TF_forms::fillReadings() {
     readingsStale_ = false;
     LV_words->clear();
     errors::guarded([this] {
-        for (const std::string& word : search::formWords(phrase_)) addWordRows(word);
+        std::vector<std::pair<std::string, std::vector<forms::Reading>>> words;
+        std::vector<std::string> lats;
+        for (const std::string& word : search::formWords(phrase_)) {
+            words.emplace_back(word, source_.analyse(word));
+            for (const forms::Reading& r : words.back().second) lats.push_back(r.lat);
+        }
+        std::map<std::string, std::string> russian = source_.russianOf(lats);
+        for (const auto& [word, readings] : words) addWordRows(word, readings, russian);
     });
     for (int i = 0; i < LV_words->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = LV_words->topLevelItem(i);
@@ -106,18 +113,18 @@ void TF_forms::fillReadings() {
     }
 }
 
-void TF_forms::addWordRows(const std::string& word) {
-    std::vector<forms::Reading> readings = source_.analyse(word);
+void TF_forms::addWordRows(const std::string& word, const std::vector<forms::Reading>& readings,
+                           const std::map<std::string, std::string>& russian) {
     if (readings.empty()) {
-        auto* row = new QTreeWidgetItem(LV_words,
-                                        {qtext::toQString(word), QStringLiteral("нет в словаре")});
+        auto* row = new QTreeWidgetItem(LV_words, {qtext::toQString(word), QStringLiteral("нет в словаре")});
         row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
         return;
     }
     for (const forms::Reading& r : readings) {
-        QString entry = qtext::toQString(r.lat) + QStringLiteral(" — ") + qtext::toQString(r.rus);
-        auto* row = new QTreeWidgetItem(
-            LV_words, {qtext::toQString(word), entry, qtext::toQString(r.grammar)});
+        auto rus = russian.find(r.lat);
+        QString entry = qtext::toQString(r.lat) + QStringLiteral(" — ") +
+                        (rus == russian.end() ? QString() : qtext::toQString(rus->second));
+        auto* row = new QTreeWidgetItem(LV_words, {qtext::toQString(word), entry, qtext::toQString(r.grammar)});
         row->setData(0, kLatRole, bytes(r.lat));
         row->setToolTip(1, entry);
         row->setToolTip(2, row->text(2));

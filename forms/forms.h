@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "forms_source.h"
 
@@ -55,7 +57,8 @@ class TF_forms : public QWidget {
   private:
     void makeControls();
     void fillReadings();
-    void addWordRows(const std::string& word);
+    void addWordRows(const std::string& word, const std::vector<forms::Reading>& readings,
+                     const std::map<std::string, std::string>& russian);
     void showParadigm(const std::string& lat);
     void choose(QTreeWidgetItem* item);
 

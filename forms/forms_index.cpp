@@ -1,9 +1,13 @@
 // The forms of both dictionary tables (see forms_index.h).
 #include "forms_index.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
-#include "table.h"
+#include "entries_statement.h"
+#include "query.h"
 
 namespace forms {
 
@@ -15,27 +19,17 @@ Index::~Index() {
 }
 
 void Index::startReading() {
-    if (!mainReady_ && !reading_.valid())
-        reading_ = std::async(std::launch::async, &Index::read, folder_ / "ruslat.dbf");
+    if (mainReady_ || reading_.valid()) return;
+    reading_ = std::async(std::launch::async, [file = folder_ / "ruslat.dbf"] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);  // this thread only
+        return read(file);
+    });
 }
 
-Index::Part Index::read(const std::filesystem::path& file) {
-    store::Table table(file.parent_path());
-    table.setName(file.filename().string());
-    table.open();
-    Part part;
-    const auto lat = table.fieldIndex("LAT");
-    const auto rus = table.fieldIndex("RUS");
-    if (!lat) return part;
-    for (size_t row = 0; row < table.rowCount(); ++row) {
-        std::string entry = table.fieldText(row, *lat);
-        part.lexicon.add(entry);
-        if (!rus) continue;
-        std::string& russian = part.russian[entry];
-        if (!russian.empty()) russian += "; ";
-        russian += table.fieldText(row, *rus);
-    }
-    return part;
+morph::Lexicon Index::read(const std::filesystem::path& file) {
+    morph::Lexicon lexicon;
+    lexicon.addTable(file);
+    return lexicon;
 }
 
 Index::Stamp Index::stampOf(const std::filesystem::path& file) {
@@ -60,15 +54,11 @@ void Index::makeReady() {
     additionalStamp_ = stamp;
 }
 
-void Index::addReadings(const Part& part, std::string_view word, std::vector<Reading>& readings) {
-    for (morph::Analysis& analysis : part.lexicon.analyse(word)) {
-        bool known = std::any_of(readings.begin(), readings.end(),
-                                 [&](const Reading& r) { return r.lat == analysis.lat; });
-        if (known) continue;
-        auto rus = part.russian.find(analysis.lat);
-        readings.push_back({std::move(analysis.lat),
-                            rus == part.russian.end() ? std::string() : rus->second,
-                            std::move(analysis.grammar)});
+void Index::addReadings(const morph::Lexicon& lexicon, std::string_view word, std::vector<Reading>& readings) {
+    for (morph::Analysis& analysis : lexicon.analyse(word)) {
+        bool known =
+            std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.lat == analysis.lat; });
+        if (!known) readings.push_back({std::move(analysis.lat), std::move(analysis.grammar)});
     }
 }
 
@@ -82,13 +72,29 @@ std::vector<Reading> Index::analyse(std::string_view word) {
 
 std::vector<std::string> Index::paradigm(std::string_view lat) {
     makeReady();
-    if (main_.lexicon.contains(lat)) return main_.lexicon.paradigm(lat);
-    return additional_.lexicon.paradigm(lat);
+    if (main_.contains(lat)) return main_.paradigm(lat);
+    return additional_.paradigm(lat);
+}
+
+std::map<std::string, std::string> Index::russianOf(const std::vector<std::string>& lats) {
+    std::map<std::string, std::string> russian;
+    if (lats.empty()) return russian;
+    store::Query query(folder_);
+    query.setText(search::entriesStatement(lats));
+    query.open();
+    for (size_t row = 0; row < query.recordCount(); ++row, query.next()) {
+        std::string lat = query.fieldText("LAT");
+        if (std::find(lats.begin(), lats.end(), lat) == lats.end()) continue;  // differs in letter case
+        std::string& text = russian[lat];
+        if (!text.empty()) text += "; ";
+        text += query.fieldText("RUS");
+    }
+    return russian;
 }
 
 bool Index::contains(std::string_view lat) {
     makeReady();
-    return main_.lexicon.contains(lat) || additional_.lexicon.contains(lat);
+    return main_.contains(lat) || additional_.contains(lat);
 }
 
 }  // namespace forms

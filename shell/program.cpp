@@ -1,7 +1,8 @@
 // The program entry: splash, the windows in their order, the event loop, the end. The index of Latin
-// forms starts reading the dictionary on another thread beside start-up.
+// forms starts reading the dictionary on another thread once the main window is up.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -32,7 +33,6 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     forms::Index formsIndex(dataFolder);
-    formsIndex.startReading();
 
     try {
         F_main = new TF_main(dataFolder);
@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
 
     F_main->show();
     F_main->activateWindow();
+    // The index of forms reads the dictionary once the main window is up, beside the user's first
+    // steps.
+    QTimer::singleShot(0, [&formsIndex] { formsIndex.startReading(); });
     int result = QApplication::exec();
 
     delete F_forms;

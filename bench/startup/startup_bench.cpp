@@ -114,7 +114,6 @@ int child(int argc, char** argv, const fs::path& folder) {
     QApplication::processEvents();
     const bool withForms = !(argc >= 4 && std::strcmp(argv[3], "--no-forms") == 0);
     forms::Index formsIndex(folder);
-    if (withForms) formsIndex.startReading();
     try {
         F_main = new TF_main(folder);
         F_tch = new TF_tch;
@@ -152,6 +151,7 @@ int child(int argc, char** argv, const fs::path& folder) {
     grid->viewport()->installEventFilter(&firstPaint);
     F_main->show();
     F_main->activateWindow();
+    if (withForms) QTimer::singleShot(0, [&formsIndex] { formsIndex.startReading(); });
     int result = QApplication::exec();
     report["made_ns"] = std::to_string(madeNs);
     report["hwm_kb"] = std::to_string(peakRssKb());

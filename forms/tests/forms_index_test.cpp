@@ -40,7 +40,7 @@ TEST(FormsIndex, KnowsTheEntriesOfBothTablesAndFollowsTheUsersTable) {
     EXPECT_TRUE(index.contains("vetus, eris"));
 }
 
-TEST(FormsIndex, ReadingsOfBothTablesWithTheirRussianEntryOnce) {
+TEST(FormsIndex, ReadingsOfBothTablesEachEntryOnceAndTheirRussian) {
     store::testing::TempDir dir;
     store::testing::writeTable(dir.path(), "ruslat.dbf",
                                {{"aqua, ae f", "вода"}, {"aqua, ae f", "море"}, {"terra, ae f", "земля"}});
@@ -50,11 +50,16 @@ TEST(FormsIndex, ReadingsOfBothTablesWithTheirRussianEntryOnce) {
     std::vector<Reading> aquam = index.analyse("aquam");
     ASSERT_EQ(aquam.size(), 1u);  // one entry, though both tables hold it
     EXPECT_EQ(aquam[0].lat, "aqua, ae f");
-    EXPECT_EQ(aquam[0].rus, cp("вода; море"));
     EXPECT_NE(aquam[0].grammar.find(cp("вин.")), std::string::npos);
     std::vector<Reading> novarum = index.analyse("novarum");
     ASSERT_EQ(novarum.size(), 1u);
-    EXPECT_EQ(novarum[0].rus, cp("новый"));
+    EXPECT_EQ(novarum[0].lat, "novus, a, um");
+    // The Russian of every row of the entry, in either table; nothing for an entry not asked of.
+    std::map<std::string, std::string> russian = index.russianOf({"aqua, ae f", "novus, a, um"});
+    EXPECT_EQ(russian.size(), 2u);
+    EXPECT_EQ(russian["novus, a, um"], cp("новый"));
+    std::string aqua = russian["aqua, ae f"];
+    for (const char* text : {"вода", "море", "влага"}) EXPECT_NE(aqua.find(cp(text)), std::string::npos) << text;
     EXPECT_FALSE(index.paradigm("novus, a, um").empty());  // the user's entry inflects
     EXPECT_TRUE(index.analyse("nemo").empty());
     EXPECT_TRUE(index.paradigm("nemo").empty());

@@ -50,11 +50,12 @@ class FormsWindowTest : public QObject {
   private slots:
     void init() {
         source = {};
-        source.readings["amicum"] = {
-            {cp("amicus, i m"), cp("друг"), cp("вин. ед. ч.")},
-            {cp("amicus, a, um"), cp("дружественный"), cp("вин. ед. ч. м. р.")}};
-        source.readings["aquae"] = {
-            {cp("aqua, ae f"), cp("вода"), cp("род. ед. ч.; дат. ед. ч.; им. мн. ч.")}};
+        source.readings["amicum"] = {{cp("amicus, i m"), cp("вин. ед. ч.")},
+                                     {cp("amicus, a, um"), cp("вин. ед. ч. м. р.")}};
+        source.readings["aquae"] = {{cp("aqua, ae f"), cp("род. ед. ч.; дат. ед. ч.; им. мн. ч.")}};
+        source.russian = {{cp("amicus, i m"), cp("друг")},
+                          {cp("amicus, a, um"), cp("дружественный")},
+                          {cp("aqua, ae f"), cp("вода")}};
         source.paradigms[cp("amicus, i m")] = {cp("        ед. ч.     мн. ч."),
                                                cp("им.     amicus     amici")};
         source.paradigms[cp("aqua, ae f")] = {cp("им.     aqua       aquae")};

@@ -71,10 +71,10 @@ class FormsLinkTest : public QObject {
                                    {{"Festina lente", "Поспешай медленно"}}, 150, 250);
         store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
         source = {};
-        source.readings["aquam"] = {{cp("aqua, ae f"), cp("вода"), cp("вин. ед. ч.")}};
-        source.readings["templi"] = {{cp("templum, i n"), cp("храм"), cp("род. ед. ч.")}};
-        source.readings["aquilas"] = {{cp("aquila, ae f"), cp("орел"), cp("вин. мн. ч.")}};
-        source.readings["amicum"] = {{cp("amicus, i m"), cp("друг"), cp("вин. ед. ч.")}};
+        source.readings["aquam"] = {{cp("aqua, ae f"), cp("вин. ед. ч.")}};
+        source.readings["templi"] = {{cp("templum, i n"), cp("род. ед. ч.")}};
+        source.readings["aquilas"] = {{cp("aquila, ae f"), cp("вин. мн. ч.")}};
+        source.readings["amicum"] = {{cp("amicus, i m"), cp("вин. ед. ч.")}};
         source.paradigms[cp("aqua, ae f")] = {cp("им.  aqua   aquae")};
         source.paradigms[cp("templum, i n")] = {cp("им.  templum   templa")};
         w = new TF_main(dir->path());
