@@ -1,8 +1,7 @@
 // The program entry: splash, the windows in their order, the event loop, the end. The index of Latin
-// forms starts reading the dictionary on another thread once the main window is up.
+// forms reads the dictionary on another thread once the main window has painted its list.
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +13,8 @@
 #include "forms_index.h"
 #include "help.h"
 #include "main.h"
+#include "reading_start.h"
+#include "result_grid.h"
 #include "splash.h"
 #include "tch.h"
 #include "windows.h"
@@ -51,9 +52,7 @@ int main(int argc, char** argv) {
 
     F_main->show();
     F_main->activateWindow();
-    // The index of forms reads the dictionary once the main window is up, beside the user's first
-    // steps.
-    QTimer::singleShot(0, [&formsIndex] { formsIndex.startReading(); });
+    forms::startReadingAfterFirstPaint(formsIndex, F_main->DBGrid->viewport());
     int result = QApplication::exec();
 
     delete F_forms;

@@ -43,6 +43,7 @@
 #include "edit.h"
 #include "forms.h"
 #include "forms_index.h"
+#include "reading_start.h"
 #include "help.h"
 #include "main.h"
 #include "result_grid.h"
@@ -151,7 +152,7 @@ int child(int argc, char** argv, const fs::path& folder) {
     grid->viewport()->installEventFilter(&firstPaint);
     F_main->show();
     F_main->activateWindow();
-    if (withForms) QTimer::singleShot(0, [&formsIndex] { formsIndex.startReading(); });
+    if (withForms) forms::startReadingAfterFirstPaint(formsIndex, F_main->DBGrid->viewport());
     int result = QApplication::exec();
     report["made_ns"] = std::to_string(madeNs);
     report["hwm_kb"] = std::to_string(peakRssKb());
