@@ -143,6 +143,7 @@ void TF_main::makeControls() {
     B_save = button(Panel1, "Сохранить", 8, 104, 92, 25);
     makeBasePanel();
     B_tch = button(Panel1, "Учебник", 8, 304, 92, 25);
+    B_forms = button(Panel1, "Формы", 8, 336, 92, 25);
     B_help = button(Panel1, "Помощь", 8, 368, 92, 25);
     B_about = button(Panel1, "О программе", 8, 400, 92, 25);
     B_close = button(Panel1, "Выход", 8, 432, 92, 25);
@@ -200,6 +201,7 @@ void TF_main::makeControls() {
     connect(B_proverb, &QPushButton::clicked, this, &TF_main::B_proverbClick);
     connect(B_edit, &QPushButton::clicked, this, &TF_main::B_editClick);
     connect(B_tch, &QPushButton::clicked, this, &TF_main::B_tchClick);
+    connect(B_forms, &QPushButton::clicked, this, &TF_main::B_formsClick);
     connect(B_help, &QPushButton::clicked, this, &TF_main::B_helpClick);
     connect(B_about, &QPushButton::clicked, this, &TF_main::B_aboutClick);
     connect(B_close, &QPushButton::clicked, this, &TF_main::B_closeClick);
@@ -235,7 +237,7 @@ void TF_main::makeBasePanel() {
 
 void TF_main::setTabOrder() {
     QWidget* order[] = {E_str,  CB_lat, CB_rus, B_enter, B_save,  B_ruslat, B_proverb,
-                        B_edit, B_tch,  B_help, B_about, B_close, DBGrid};
+                        B_edit, B_tch,  B_forms, B_help, B_about, B_close, DBGrid};
     for (size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
                        static_cast<QWidget*>(P_base), static_cast<QWidget*>(SBar)})
@@ -334,6 +336,7 @@ void TF_main::onGridRowChanged(int row) {
     if (syncing_ || !Query.isOpen() || row < 0) return;
     Query.moveTo(static_cast<size_t>(row));
     DBNavigator1->setState(true, Query.atBeginning(), Query.atEnd());
+    showFormsOfRow(row);
 }
 
 void TF_main::runStatement(const std::string& text) {
@@ -466,6 +469,7 @@ void TF_main::B_enterClick() {
         syncGridToQuery();
         DBGrid->setFocus();
         messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
+        afterSearch(phrase);
     });
 }
 

@@ -51,6 +51,7 @@ public:
     QPushButton* B_proverb;
     QPushButton* B_edit;
     QPushButton* B_tch;
+    QPushButton* B_forms;
     QPushButton* B_help;
     QPushButton* B_about;
     QPushButton* B_close;
@@ -92,6 +93,7 @@ public slots:
     void B_proverbClick();
     void B_editClick();
     void B_tchClick();
+    void B_formsClick();
     void B_helpClick();
     void B_aboutClick();
     void B_closeClick();
@@ -119,6 +121,12 @@ private:
     void onGridRowChanged(int row);
     void onFocusWindowChanged(QWindow* window);
     void showWindow(QWidget* window);
+    // The Latin forms (forms_link.cpp): the search through forms after a search that found nothing,
+    // and what the forms window is told.
+    void afterSearch(const std::string& phrase);
+    bool findByForms(const std::string& phrase);
+    void showFormsOfRow(int row);
+    void searchHeadword(const QString& headword);
 
     std::filesystem::path dataFolder_;
     std::string s_keyfield;

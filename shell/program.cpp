@@ -1,5 +1,5 @@
-// The program entry: the application readied, the splash and the five windows in their order, the
-// event loop, the end.
+// The program entry: the application readied, the splash and the windows in their order, the event
+// loop with the index of Latin forms read beside it, the end.
 #include <QApplication>
 #include <filesystem>
 
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
 
     F_main->show();
     F_main->activateWindow();
+    startup::startReadingForms();
     int result = QApplication::exec();
     startup::destroyWindows();
     return result;

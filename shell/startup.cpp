@@ -8,6 +8,10 @@
 #include "reference/about.h"
 #include "editor/edit.h"
 #include "ui/fonts.h"
+#include "forms/forms.h"
+#include "forms/forms_index.h"
+#include "forms/reading_start.h"
+#include "result_grid.h"
 #include "reference/help.h"
 #include "main.h"
 #include "ui/qt_russian.h"
@@ -24,7 +28,11 @@ void prepareApplication() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/reference/icons/sermovox-48.png")));
 }
 
-void makeWindows(const std::filesystem::path& dataFolder) {
+namespace {
+std::unique_ptr<forms::Index> formsIndex;
+}
+
+void makeWindows(const std::filesystem::path& dataFolder, Forms forms) {
     auto splash = std::make_unique<TF_splash>();
     splash->show();
     splash->raise();
@@ -36,9 +44,19 @@ void makeWindows(const std::filesystem::path& dataFolder) {
     F_about = new TF_about;
     F_help = new TF_help;
     F_edit = new TF_edit(dataFolder);
+    if (forms == Forms::Made) {
+        formsIndex = std::make_unique<forms::Index>(dataFolder);
+        F_forms = new TF_forms(*formsIndex);
+    }
+}
+
+void startReadingForms() {
+    if (formsIndex) forms::startReadingAfterFirstPaint(*formsIndex, F_main->DBGrid->viewport());
 }
 
 void destroyWindows() {
+    delete F_forms;
+    F_forms = nullptr;
     delete F_edit;
     F_edit = nullptr;
     delete F_help;
@@ -49,6 +67,7 @@ void destroyWindows() {
     F_tch = nullptr;
     delete F_main;
     F_main = nullptr;
+    formsIndex.reset();
 }
 
 }  // namespace startup

@@ -6,3 +6,4 @@ TF_tch* F_tch = nullptr;
 TF_about* F_about = nullptr;
 TF_help* F_help = nullptr;
 TF_edit* F_edit = nullptr;
+TF_forms* F_forms = nullptr;

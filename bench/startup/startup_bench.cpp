@@ -2,7 +2,8 @@
 //
 //   startup_bench [--rows N] [--extra-rows N] [--runs K] [--shown-runs K] [--shipped DIR] [--work
 //   DIR] startup_bench --shown-only     (the real X server comparison alone) startup_bench --smoke
-//   (a quick run on tiny tables, for the test command)
+//   (a quick run on tiny tables, for the test command); --no-forms leaves out the index of Latin
+//   forms and the forms window, for the figures without them
 //
 // Every measured process makes its windows with the program's own start-up sequence
 // (startup::prepareApplication and startup::makeWindows, as shell/program.cpp does).
@@ -118,11 +119,13 @@ void printReport(const std::map<std::string, std::string>& report) {
 // The program's start-up on the platform given by -platform. With "shown" it ends once the main
 // window has been shown; otherwise once its grid has listed the rows and answered the moves.
 int child(int argc, char** argv, const fs::path& folder, bool shownOnly) {
+    bool withForms = true;
+    for (int i = 1; i < argc; ++i) withForms = withForms && std::strcmp(argv[i], "--no-forms") != 0;
     QApplication app(argc, argv);
     long long appNs = nowNs();
     startup::prepareApplication();
     try {
-        startup::makeWindows(folder);
+        startup::makeWindows(folder, withForms ? startup::Forms::Made : startup::Forms::LeftOut);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;
@@ -158,6 +161,7 @@ int child(int argc, char** argv, const fs::path& folder, bool shownOnly) {
     grid->viewport()->installEventFilter(&firstPaint);
     F_main->show();
     F_main->activateWindow();
+    startup::startReadingForms();
     int result = QApplication::exec();
     report["app_ns"] = std::to_string(appNs);
     report["made_ns"] = std::to_string(madeNs);
@@ -267,8 +271,18 @@ Report spawnChild(const std::string& self, std::vector<std::string> arguments,
     return report;
 }
 
+// Whether the measured program makes the forms window and its index (--no-forms: not).
+bool withForms = true;
+
+// The arguments of a measured program's process.
+std::vector<std::string> programArguments(const char* kind, const fs::path& folder, const char* platform) {
+    std::vector<std::string> arguments{kind, folder.string(), "-platform", platform};
+    if (!withForms) arguments.push_back("--no-forms");
+    return arguments;
+}
+
 Run measure(const std::string& self, const fs::path& folder) {
-    Report report = spawnChild(self, {"--child", folder.string(), "-platform", "offscreen"});
+    Report report = spawnChild(self, programArguments("--child", folder, "offscreen"));
     auto number = [&](const char* key) { return report.number(key); };
     const long long spawnNs = report.spawnNs;
     Run r;
@@ -361,8 +375,7 @@ bool runShownCase(const std::string& self, const fs::path& folder, int runs, dou
     // Per peer: the application object made, the windows made, the window shown (after the spawn).
     std::vector<double> program, bare, programApp, bareApp, programMade, bareMade;
     for (int i = 0; i < runs; ++i) {
-        Report p = spawnChild(self, {"--child-shown", folder.string(), "-platform", "xcb"},
-                              server.display());
+        Report p = spawnChild(self, programArguments("--child-shown", folder, "xcb"), server.display());
         program.push_back(p.msAfterSpawn("shown_ns"));
         programApp.push_back(p.msAfterSpawn("app_ns"));
         programMade.push_back(p.msAfterSpawn("made_ns"));
@@ -483,6 +496,7 @@ int driver(int argc, char** argv) {
         else if (a == "--smoke") smoke = true;
         else if (a == "--shown-only")
             shownOnly = true;
+        else if (a == "--no-forms") withForms = false;
         else throw std::runtime_error("unknown argument " + a);
     }
     if (smoke) {

@@ -11,6 +11,8 @@ list with the expected one byte for byte:
      proverb search after switching the base;
   3. the editor: an entry added, posted and the window closed; found by a search in the main
      window and in the saved list; read back from the table file on disk;
+  3a. inflected forms that no entry begins with (one of the entry just added) find their entries;
+     "Формы" opens the forms window, and a double click on a reading searches its headword;
   4. a rejected phrase shows the error box, Enter closes it, the list stays and the focus is back
      in the key field; then "Выход" ends the program with status 0;
   5. with proverb.dbf missing the program shows the error box, never the main window, and ends
@@ -18,8 +20,9 @@ list with the expected one byte for byte:
 
 Usage:
   e2e.py run --program P --make-tables M --fixture DIR --out DIR
-  e2e.py screenshot --program P --tables DIR --phrase TEXT --png FILE
-      (the picture of the main window after a search, for the README)
+  e2e.py screenshot --program P --tables DIR --phrase TEXT --png FILE [--forms]
+      (the picture of the main window after a search, for the README; with --forms the forms
+      window stands beside it)
 
 Exit status: 0 passed, 1 failed, 77 skipped (Xvfb is not installed).
 
@@ -44,11 +47,12 @@ SAVE_TITLE = "^Сохранить как$"  # Qt's own texts are Russian
 ERROR_TITLE = "^Error$"
 START_ERROR_TITLE = "^Sermovox$"
 EDITOR_TITLE = "^Редактирование дополнительной базы$"
+FORMS_TITLE = "^Формы слова$"
 RULE = b"-" * 78
 
 # The main window's tab order; the navigator, panels and status line are no tab stops.
 TAB_ORDER = ["E_str", "CB_lat", "CB_rus", "B_enter", "B_save", "B_ruslat", "B_proverb", "B_edit",
-             "B_tch", "B_help", "B_about", "B_close", "DBGrid"]
+             "B_tch", "B_forms", "B_help", "B_about", "B_close", "DBGrid"]
 
 
 class Failure(Exception):
@@ -69,13 +73,13 @@ def wait_for(what, probe, timeout=10.0, interval=0.05):
 # --- the X display -------------------------------------------------------------------------------
 
 class Display:
-    """A private Xvfb server, 1024x768x24, no window manager."""
+    """A private Xvfb server, 1024x768x24 unless told, no window manager."""
 
-    def __init__(self):
+    def __init__(self, screen="1024x768x24"):
         read_end, write_end = os.pipe()
         # -noreset: the server keeps the keyboard map set below when the program disconnects.
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
              "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -191,8 +195,8 @@ class App:
         shell = dict(line.split("=", 1) for line in self.xdo("getwindowgeometry", "--shell", window).stdout.split())
         return int(shell["WIDTH"]), int(shell["HEIGHT"])
 
-    def click(self, window, x, y):
-        self.xdo("mousemove", "--window", window, str(x), str(y), "click", "1")
+    def click(self, window, x, y, times=1):
+        self.xdo("mousemove", "--window", window, str(x), str(y), "click", "--repeat", str(times), "1")
 
     def shot(self, window, name):
         path = os.path.join(self.shots, name)
@@ -409,6 +413,7 @@ def run(args):
         check_list(args.fixture, "2-words.txt", saved("2-words.txt"), saved_dir)
 
         step3(app, args, tables, saved, saved_dir)
+        step3a(app, args, saved, saved_dir)
 
         print("step 2, continued: a proverb search after switching the base")
         app.switch_base("B_proverb")
@@ -502,28 +507,74 @@ def step3(app, args, tables, saved, saved_dir):
     check_list(args.fixture, "3-added.txt", saved("3-added.txt"), saved_dir)
 
 
+def step3a(app, args, saved, saved_dir):
+    """Inflected forms found through their entries; the forms window and a reading chosen there."""
+    print("step 3a: inflected forms, the forms window")
+    # "temporibus" is a form of tempus, "tempestivis" of the entry added in step 3: no entry begins
+    # with either, so the list is the entries of their forms.
+    app.search("temporibus tempestivis")
+    app.save_list(saved("3a-forms.txt"))
+    check_list(args.fixture, "3a-forms.txt", saved("3a-forms.txt"), saved_dir)
+    app.press("B_forms")
+    forms = app.wait_window(FORMS_TITLE)
+    app.focus(forms)
+    time.sleep(0.3)  # let the window paint its readings
+    print("  screenshot:", app.shot(forms, "forms-window.png"))
+    # The readings list stands at 8, 24; under its header (17 pixels) the first row, the reading of
+    # "temporibus" as a form of tempus, reaches from 41 to 55.
+    app.click(forms, 60, 48, times=2)
+    app.key("Escape")  # the forms window hides; the main window has searched "tempus"
+    app.wait_gone(forms, FORMS_TITLE)
+    app.focus(app.main)
+    app.focus_at = "DBGrid"  # the search moved the focus to the grid
+    app.save_list(saved("3a-chosen.txt"))
+    check_list(args.fixture, "3a-chosen.txt", saved("3a-chosen.txt"), saved_dir)
+
+
 def screenshot(args):
-    """The main window on the given tables after a search: the picture shown in the README."""
+    """The main window on the given tables after a search, the picture shown in the README; with
+    --forms, the forms window beside it."""
     if not shutil.which("Xvfb"):
         print("Xvfb is not installed (tools/setup.sh installs it)")
         return 1
     scratch = tempfile.mkdtemp(prefix="sermovox-shot-")
     folder = os.path.join(scratch, "tables")
     shutil.copytree(args.tables, folder)
-    display = Display()
+    display = Display("1320x768x24" if args.forms else "1024x768x24")
     app = App(args.program, folder, display.name, scratch, scratch)
     try:
         app.start()
         if args.phrase:
             app.search(args.phrase)
-        time.sleep(0.5)
-        shutil.copy(app.shot(app.main, "main.png"), args.png)
+        if args.forms:
+            forms_beside_main(app, args.png)
+        else:
+            time.sleep(0.5)
+            shutil.copy(app.shot(app.main, "main.png"), args.png)
         print("wrote", args.png)
     finally:
         app.stop()
         display.close()
         shutil.rmtree(scratch, ignore_errors=True)
     return 0
+
+
+def forms_beside_main(app, png):
+    """Opens the forms window, puts it right of the main window, and takes both in one picture."""
+    app.press("B_forms")
+    forms = app.wait_window(FORMS_TITLE)
+    app.xdo("windowmove", "--sync", app.main, "0", "0")
+    main_width, main_height = app.geometry(app.main)
+    app.xdo("windowmove", "--sync", forms, str(main_width + 8), "0")
+    forms_width, forms_height = app.geometry(forms)
+    app.focus(forms)
+    time.sleep(0.5)
+    whole = os.path.join(app.shots, "root.png")
+    tool(["import", "-window", "root", whole], app.env)
+    size = f"{main_width + 8 + forms_width}x{max(main_height, forms_height)}+0+0"
+    result = tool(["/usr/bin/convert", whole, "-crop", size, "+repage", png], app.env)
+    if result.returncode != 0:
+        raise Failure(f"convert: {result.stderr.strip()}")
 
 
 def main():
@@ -539,6 +590,7 @@ def main():
     s.add_argument("--tables", required=True)
     s.add_argument("--phrase", default="")
     s.add_argument("--png", required=True)
+    s.add_argument("--forms", action="store_true")
     args = parser.parse_args()
     for name in ("program", "make_tables", "fixture", "tables"):
         if getattr(args, name, None):
