@@ -100,15 +100,14 @@ TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
     Query.open();
     T_proverb.setName("proverb.dbf");
     T_proverb.open();
-    DataSource1->reload();
-    syncGridToQuery();
     Timer->start();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TF_main::onFocusWindowChanged);
     errors::guarded([this] { FormCreate(); });
 }
 
-TF_main::~TF_main() = default;
+// The result model observes Query, a member: it goes first.
+TF_main::~TF_main() { delete DataSource1; }
 
 void TF_main::makeControls() {
     Panel2 = new QWidget(this);
@@ -152,6 +151,9 @@ void TF_main::makeControls() {
     DBGrid = new ResultGrid(this);
     DBGrid->setFont(ui::pixelFont("Times New Roman", 13));
     DBGrid->setResultModel(DataSource1);
+    // Every new or closed list puts the grid and the navigator on the statement's current row; the
+    // grid has reset itself first (it was connected first).
+    connect(DataSource1, &QAbstractItemModel::modelReset, this, &TF_main::syncGridToQuery);
     DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current.row()); });
@@ -284,7 +286,6 @@ void TF_main::closeEvent(QCloseEvent* event) {
 void TF_main::B_closeClick() {
     errors::guarded([this] {
         Query.close();
-        DataSource1->reload();
         close();
     });
 }
@@ -389,11 +390,7 @@ void TF_main::switchBase(const char* base, QPushButton* bold, QPushButton* norma
         setMessage(QStringLiteral("Ждите..."));
         s_base = base;
         Query.close();
-        DataSource1->reload();
-        syncGridToQuery();
         runStatement(search::baseStatement(s_base));
-        DataSource1->reload();
-        syncGridToQuery();
         QFont f = bold->font();
         f.setBold(true);
         bold->setFont(f);
@@ -418,15 +415,11 @@ void TF_main::runLetterFilter(QComboBox* list, bool russian) {
     errors::guarded([&] {
         setMessage(QStringLiteral("Поиск..."));
         Query.close();
-        DataSource1->reload();
-        syncGridToQuery();
         DataSource1->setColumnField(0, russian ? QStringLiteral("RUS") : QStringLiteral("LAT"));
         DataSource1->setColumnField(1, russian ? QStringLiteral("LAT") : QStringLiteral("RUS"));
         if (list->currentIndex() < 0) return;
         std::string item = qtext::fromQString(list->currentText());
         runStatement(russian ? search::russianLetterStatement(item, s_base) : search::latinLetterStatement(item, s_base));
-        DataSource1->reload();
-        syncGridToQuery();
         messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
     });
 }
@@ -460,13 +453,9 @@ void TF_main::B_enterClick() {
         }
         s_sql = s.statement;
         Query.close();
-        DataSource1->reload();
-        syncGridToQuery();
         DataSource1->setColumnField(0, QString::fromStdString(s_keyfield));
         DataSource1->setColumnField(1, QString::fromStdString(s_pairfield));
         runStatement(s_sql);
-        DataSource1->reload();
-        syncGridToQuery();
         DBGrid->setFocus();
         messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
         afterSearch(phrase);
@@ -477,12 +466,7 @@ void TF_main::B_enterClick() {
 
 void TF_main::B_editClick() {
     errors::guarded([this] {
-        F_edit->B_base->setText(s_base == "ruslat" ? QStringLiteral("Словарь") : QStringLiteral("Пословицы"));
-        F_edit->T_edit.close();
-        F_edit->tableChanged();
-        F_edit->T_edit.setName(s_base + "x");
-        F_edit->T_edit.open();
-        F_edit->tableChanged();
+        F_edit->openTable(s_base == "ruslat");
         showWindow(F_edit);
     });
 }
