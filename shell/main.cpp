@@ -432,20 +432,14 @@ void TF_main::CB_rusChange() { runLetterFilter(CB_rus, true); }
 void TF_main::B_enterClick() {
     errors::guarded([this] {
         setMessage(QStringLiteral("Поиск..."));
-        // Each character of the key field; one without a Windows-1251 code stands as a byte that the
-        // search rejects, and the message names it as the user typed it.
-        std::u32string typed = E_str->text().toStdU32String();
-        std::string phrase;
-        for (char32_t c : typed) {
-            auto byte = store::cp1251::fromUnicode(c);
-            phrase += static_cast<char>(byte && *byte != 0x98 ? *byte : 0x98);
-        }
+        const qtext::TypedPhrase typed = qtext::markingUnencodable(E_str->text());
+        const std::string& phrase = typed.bytes;
         search::Search s = search::buildSearch(phrase, s_base, s_keyfield, s_pairfield);
         s_keyfield = s.keyField;
         s_pairfield = s.pairField;
         if (s.rejected) {
             WholeTextBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                             rejectionText(s, typed), QMessageBox::Ok, this);
+                             rejectionText(s, typed.characters), QMessageBox::Ok, this);
             box.exec();
             E_str->setFocus();
             messagePanel_->setText(QStringLiteral("Ошибка"));
