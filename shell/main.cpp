@@ -110,6 +110,17 @@ TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
 TF_main::~TF_main() { delete DataSource1; }
 
 void TF_main::makeControls() {
+    makeKeyPanel();
+    makeButtonPanel();
+    makeGrid();
+    makeStatusBar();
+    makeTimerAndMenu();
+    layOutControls();
+    connectControls();
+}
+
+// The key field across the top.
+void TF_main::makeKeyPanel() {
     Panel2 = new QWidget(this);
     Panel2->setFixedHeight(41);
     Label1 = label(Panel2, "Ключевые слова", 8, 8, 89, 17);
@@ -118,7 +129,10 @@ void TF_main::makeControls() {
     E_str->setFont(ui::pixelFont("Times New Roman", 13));
     E_str->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
+}
 
+// The right panel: the letter lists, the search, the navigator, the save, the bases and the windows.
+void TF_main::makeButtonPanel() {
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(105);
     CB_lat = new QComboBox(Panel1);
@@ -146,7 +160,10 @@ void TF_main::makeControls() {
     B_help = button(Panel1, "Помощь", 8, 368, 92, 25);
     B_about = button(Panel1, "О программе", 8, 400, 92, 25);
     B_close = button(Panel1, "Выход", 8, 432, 92, 25);
+}
 
+// The result grid over the statement's rows.
+void TF_main::makeGrid() {
     DataSource1 = new ResultModel(Query, this);
     DBGrid = new ResultGrid(this);
     DBGrid->setFont(ui::pixelFont("Times New Roman", 13));
@@ -157,7 +174,10 @@ void TF_main::makeControls() {
     DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current.row()); });
+}
 
+// The status bar: the message panel and the proverb of the moment.
+void TF_main::makeStatusBar() {
     SBar = new QStatusBar(this);
     SBar->setFixedHeight(19);
     SBar->setSizeGripEnabled(true);
@@ -171,7 +191,10 @@ void TF_main::makeControls() {
     proverbPanel_->setMinimumWidth(1);
     SBar->addWidget(messagePanel_);
     SBar->addWidget(proverbPanel_, 1);
+}
 
+// The proverb timer and the grid's popup menu.
+void TF_main::makeTimerAndMenu() {
     Timer = new QTimer(this);
     Timer->setInterval(10000);
     connect(Timer, &QTimer::timeout, this, &TF_main::TimerTimer);
@@ -184,7 +207,10 @@ void TF_main::makeControls() {
     connect(N1, &QAction::triggered, this, &TF_main::N1Click);
     connect(N2, &QAction::triggered, this, &TF_main::N2Click);
     connect(N4, &QAction::triggered, this, &TF_main::N4Click);
+}
 
+// The key panel on top, the grid with the right panel beside it, the status bar below.
+void TF_main::layOutControls() {
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
@@ -196,7 +222,10 @@ void TF_main::makeControls() {
     layout->addWidget(Panel2);
     layout->addLayout(middle, 1);
     layout->addWidget(SBar);
+}
 
+// The buttons, the grid and the navigator to their handlers.
+void TF_main::connectControls() {
     connect(B_enter, &QPushButton::clicked, this, &TF_main::B_enterClick);
     connect(B_save, &QPushButton::clicked, this, &TF_main::B_saveClick);
     connect(B_ruslat, &QPushButton::clicked, this, &TF_main::B_ruslatClick);
