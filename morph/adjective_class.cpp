@@ -122,6 +122,12 @@ std::optional<EntryForms> firstSecond(const std::string& nom, const std::string&
         if (!pronominal) addDegrees(forms, nom, stem, true);
         return forms;
     }
+    if (endsWith(nom, "os") && feminine == "a" && neuter == "um") {  // the old spelling salvos
+        forms.className = "adjective 1-2";
+        forms.add(nom, "nom.adj");
+        forms.add(nom.substr(0, nom.size() - 2), "a12");
+        return forms;
+    }
     if ((endsWith(nom, "er") || endsWith(nom, "ur")) && endsWith(feminine, "a") &&
         endsWith(neuter, "um")) {
         const std::string stem = obliqueStem(nom, feminine, "a");

@@ -2,6 +2,8 @@
 // or a word with a label is invariable; anything else is kept by its headword and listed as unread.
 #include "entry_class.h"
 
+#include <algorithm>
+
 #include "normalize.h"
 
 namespace morph {
@@ -75,6 +77,17 @@ EntryForms readForms(std::string_view lat, const Notation& notation) {
         if (auto forms = readNoun(notation)) return std::move(*forms);
         if (auto forms = readAdjective(notation)) return std::move(*forms);
         if (auto forms = readPhrase(notation)) return std::move(*forms);
+    }
+    // An invariable phrase ("kyrie eleison"): kept whole, its words are not analysed one by one.
+    if (notation.parts.size() == 1 && notation.remark.empty()) {
+        const std::vector<std::string> phrase = words(notation.parts[0].text);
+        if (phrase.size() > 1 && std::all_of(phrase.begin(), phrase.end(), isLatinWord)) {
+            EntryForms forms;
+            forms.className = "invariable phrase";
+            forms.add(notation.parts[0].text, "invariable");
+            forms.phrase = Phrase{};
+            return forms;
+        }
     }
     // Invariable words given with their variants: "a, ab, abs (c. abl.)", "ex, e (c. abl.)".
     if (!notation.remark.empty() && startsWith(notation.remark, "c. ")) {

@@ -369,6 +369,40 @@ void addPronouns(TableSet& set) {
     set.add("whole:uterque", uterque);
 }
 
+// Two declined words written as one, form for form in the same case, number and gender:
+// unusquisque (unus + quisque), paterfamilias (pater + familias), ususfructus (usus + fructus).
+EndingTable pairwise(const EndingTable& first, const EndingTable& second) {
+    EndingTable t;
+    for (const Ending& a : first)
+        for (const Ending& b : second)
+            if (a.tag.grammaticalCase == b.tag.grammaticalCase && a.tag.number == b.tag.number &&
+                (b.tag.gender == Gender::None || a.tag.gender == b.tag.gender))
+                t.push_back({a.text + b.text, a.tag});
+    return t;
+}
+
+EndingTable stemmed(const TableSet& set, const std::string& stem, const char* table) {
+    return prefixed(set.endings(set.id(table)), stem);
+}
+
+EndingTable singular(const EndingTable& table) {
+    EndingTable t;
+    for (const Ending& e : table)
+        if (e.tag.number == Number::Sg) t.push_back(e);
+    return t;
+}
+
+void addCompounds(TableSet& set) {
+    set.add("whole:unusquisque", pairwise(singular(stemmed(set, "un", "a12pron")),
+                                          singular(set.endings(set.id("whole:quisque")))));
+    EndingTable pater = stemmed(set, "pater", "nom");
+    append(pater, stemmed(set, "patr", "n3"));
+    set.add("whole:paterfamilias", suffixed(pater, "familias"));
+    EndingTable usus = stemmed(set, "us", "n4"), fructus = stemmed(set, "fruct", "n4");
+    set.add("whole:ususfructus", pairwise(usus, fructus));
+    set.add("whole:Pan", caseTable({"Pan", "Panos/Panis", "Pani", "Pana/Panem", "Pane", "Pan"}));
+}
+
 void addNouns(TableSet& set) {
     set.add("whole:vis", caseTable({"vis", "vis", "vi", "vim", "vi", "vis", "vires", "virium",
                                     "viribus", "vires/viris", "viribus", "vires"}));
@@ -414,6 +448,7 @@ void addIrregularTables(TableSet& set) {
     set.add("extra:memini", memini());
     addPronouns(set);
     addNouns(set);
+    addCompounds(set);
 }
 
 }  // namespace morph

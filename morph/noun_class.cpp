@@ -121,6 +121,10 @@ std::optional<EntryForms> singular(const std::string& nom, const GenitivePart& g
         if (endsWith(nom, "us")) return take(2, "n2us", "noun 2");
         if (endsWith(nom, "ium") && gen == "ii") return take(2, "n2ium", "noun 2 neuter");
         if (endsWith(nom, "um")) return take(2, "n2um", "noun 2 neuter");
+        if (endsWith(nom, "om") && g.gender == "n") {  // the old spelling aevom, servom
+            forms.add(nom, "nom.n");
+            return take(2, "n2um", "noun 2 neuter");
+        }
         if (endsWith(nom, "os")) return take(2, "n2os", "noun 2 Greek");
         if (endsWith(nom, "on")) return take(2, "n2on", "noun 2 Greek");
         if (endsWith(nom, "er") || endsWith(nom, "ir")) {

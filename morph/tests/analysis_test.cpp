@@ -15,7 +15,7 @@ const char* const kEntries[] = {
     "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
     "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
     "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "Pan, Panos m", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
+    "chelys, yos f", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
     "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
     "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
     "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
@@ -123,11 +123,11 @@ TEST_F(Analysis, UnknownWordsAndNonWordsHaveNoReading) {
 }
 
 TEST_F(Analysis, UnreadEntryIsFoundByItsHeadwordAndListed) {
-    EXPECT_EQ(grammar("Pan", "Pan, Panos m"), "заглавное слово");
-    EXPECT_EQ(grammar("Panos", "Pan, Panos m"), "-");
+    EXPECT_EQ(grammar("chelys", "chelys, yos f"), "заглавное слово");
+    EXPECT_EQ(grammar("chelyos", "chelys, yos f"), "-");
     const std::vector<std::string> unread = lexicon_->unreadEntries();
     ASSERT_EQ(unread.size(), 1u);
-    EXPECT_EQ(unread[0], "Pan, Panos m");
+    EXPECT_EQ(unread[0], "chelys, yos f");
 }
 
 TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {

@@ -67,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"quivis, quaevis, quodvis (quidvis)", "pronoun or irregular word"},
         ClassCase{"-que", "invariable"},
         ClassCase{"dies Solis, diei Solis m", "phrase"}, ClassCase{"res publica, rei publicae f", "phrase"},
-        ClassCase{"tertius decimus, a, um", "phrase"}, ClassCase{"Pan, Panos m", "unread"},
-        ClassCase{"paterfamilias, patrisfamilias m", "unread"}));
+        ClassCase{"tertius decimus, a, um", "phrase"}, ClassCase{"kyrie eleison", "invariable phrase"},
+        ClassCase{"paterfamilias, patrisfamilias m", "pronoun or irregular word"},
+        ClassCase{"aevom, i n", "noun 2 neuter"}, ClassCase{"salvos, a, um", "adjective 1-2"},
+        ClassCase{"chelys, yos f", "unread"}));
 
 TEST(Phrase, DeclinesItsHeadWithTheAgreeingWordAndKeepsTheRest) {
     auto formsOf = [](const char* lat, Case c, Number n) {
