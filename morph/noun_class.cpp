@@ -111,6 +111,7 @@ std::optional<EntryForms> singular(const std::string& nom, const GenitivePart& g
     if (endsWith(gen, "ei") && endsWith(nom, "es")) return take(2, "n5", "noun 5");
     if (gen == "ei" && endsWith(nom, "eus")) return take(3, "n3greekeus", "noun 3 Greek");
     if (gen == "us" && endsWith(nom, "o")) return take(1, "n3greeko", "noun 3 Greek");
+    if (gen == "yos" && endsWith(nom, "ys")) return take(2, "n3greekys", "noun 3 Greek");
     if (gen == "us" || gen == "u") {
         if (endsWith(nom, "us")) return take(2, kUbus.contains(nom) ? "n4ubus" : "n4", "noun 4");
         if (endsWith(nom, "u")) return take(1, "n4n", "noun 4 neuter");

@@ -31,6 +31,7 @@ const Cells kDecl4Ubus = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibu
 const Cells kDecl4Neuter = {"u", "us", "u", "u", "u", "u", "ua", "uum", "ibus", "ua", "ibus", "ua"};
 // Greek nouns: Orpheus, ei m; Dido, us f.
 const Cells kDecl3GreekEus = {"eus", "ei/eos", "eo/ei", "eum/ea", "eo", "eu", "-", "-", "-", "-", "-", "-"};
+const Cells kDecl3GreekYs = {"ys", "yos/yis", "yi", "yn/ym", "ye/y", "y", "yes", "yum", "yibus", "yas/yes", "yibus", "yes"};
 const Cells kDecl3GreekO = {"o", "us/onis", "o/oni", "o/onem", "o/one", "o", "-", "-", "-", "-", "-", "-"};
 const Cells kDecl5 = {"es", "ei", "ei", "em", "e", "es", "es", "erum", "ebus", "es", "ebus", "es"};
 
@@ -102,6 +103,7 @@ void addNouns(TableSet& set) {
     addNoun(set, "n5", kDecl5);
     addNoun(set, "n3greekeus", kDecl3GreekEus);
     addNoun(set, "n3greeko", kDecl3GreekO);
+    addNoun(set, "n3greekys", kDecl3GreekYs);
     // The headword as the nominative (and vocative; and accusative for neuters) singular, or as
     // the nominative and vocative plural of a plural-only noun.
     set.add("nom", literal({caseForm(Case::Nom, Number::Sg), caseForm(Case::Voc, Number::Sg)}));

@@ -61,7 +61,10 @@ std::string expand(const std::string& part, const std::string& root, bool perfec
     return first;
 }
 
-void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal) {
+// The perfect system from the 1st person perfect. A perfect in -avi, -evi, -ovi, -ivi has the short
+// forms (amasti, delesti, norunt, audii, audisti) when its v is the perfect's own, not the root's
+// (caveo, cavi; faveo, favi; moveo, movi keep it).
+void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal, const std::string& root) {
     if (perfect.empty() || perfect == "-") return;
     std::string stem;
     if (impersonal && endsWith(perfect, "it")) stem = perfect.substr(0, perfect.size() - 2);
@@ -76,7 +79,7 @@ void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal) 
         return;
     }
     forms.add(stem, "perf");
-    if (stem.size() >= 3 && stem.back() == 'v') {
+    if (stem.size() >= 3 && stem.back() == 'v' && !(endsWith(root, "v") || endsWith(root, "u"))) {
         const char before = stem[stem.size() - 2];
         const std::string shorter = stem.substr(0, stem.size() - 1);
         if (before == 'i') forms.add(shorter, "perf.ii");
@@ -124,9 +127,9 @@ std::optional<EntryForms> irregularVerb(const std::vector<NotationPart>& parts) 
         forms.add(prefix, queo ? "eo.noimp" : v.table);
         const bool deponentPerfect = parts.size() == 3 && endsWith(parts[1].text, " sum");
         if (parts.size() >= 3 && !deponentPerfect) {
-            addPerfect(forms, expand(parts[1].text, prefix, true), false);
+            addPerfect(forms, expand(parts[1].text, prefix, true), false, prefix);
             for (const std::string& alternative : parts[1].alternatives)
-                addPerfect(forms, expand(alternative, prefix, true), false);
+                addPerfect(forms, expand(alternative, prefix, true), false, prefix);
         }
         if (deponentPerfect) addSupine(forms, words(parts[1].text)[0], "perfpart");
         // eo itself is intransitive: its supine stem gives the supines and iturus, no passive
@@ -158,7 +161,7 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     if (parts.size() == 2) {
         if (endsWith(present, "i") && endsWith(infinitive, "isse")) {
             forms.className = "verb with perfect only";
-            addPerfect(forms, present, false);
+            addPerfect(forms, present, false, "");
             return forms;
         }
         return std::nullopt;
@@ -181,7 +184,7 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
         const std::string root = present.substr(0, present.size() - c->presentCut);
         forms.className = c->className;
         forms.add(root, c->table);
-        addPerfect(forms, expand(second, root, true), true);
+        addPerfect(forms, expand(second, root, true), true, root);
         return forms;
     }
     auto c = conjugationOf(present, infinitive, false);
@@ -199,9 +202,9 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     forms.add(root, c->table);
     // dic, duc, fac: the short imperatives of dico, duco, facio and the compounds of the first two.
     if (endsWith(root, "dic") || endsWith(root, "duc") || root == "fac") forms.add(root, "imp.short");
-    addPerfect(forms, expand(second, root, true), false);
+    addPerfect(forms, expand(second, root, true), false, root);
     for (const std::string& alternative : parts[1].alternatives)
-        addPerfect(forms, expand(alternative, root, true), false);
+        addPerfect(forms, expand(alternative, root, true), false, root);
     addSupine(forms, expand(parts[2].text, root, false), "supine");
     for (const std::string& alternative : parts[2].alternatives)
         addSupine(forms, expand(alternative, root, false), "supine");

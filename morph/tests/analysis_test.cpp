@@ -15,7 +15,7 @@ const char* const kEntries[] = {
     "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
     "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
     "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "chelys, yos f", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
+    "caveo, cavi, cautum, ere", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
     "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
     "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
     "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
@@ -122,12 +122,19 @@ TEST_F(Analysis, UnknownWordsAndNonWordsHaveNoReading) {
     EXPECT_TRUE(lexicon_->analyse(store::cp1251::fromUtf8("вода")).empty());
 }
 
-TEST_F(Analysis, UnreadEntryIsFoundByItsHeadwordAndListed) {
-    EXPECT_EQ(grammar("chelys", "chelys, yos f"), "заглавное слово");
-    EXPECT_EQ(grammar("chelyos", "chelys, yos f"), "-");
-    const std::vector<std::string> unread = lexicon_->unreadEntries();
-    ASSERT_EQ(unread.size(), 1u);
-    EXPECT_EQ(unread[0], "chelys, yos f");
+TEST_F(Analysis, PerfectWithVOfTheRootHasNoShortForms) {
+    EXPECT_EQ(grammar("cavisti", "caveo, cavi, cautum, ere"), "2 л. ед. ч. перф. действ. изъяв.");
+    EXPECT_EQ(grammar("casti", "caveo, cavi, cautum, ere"), "-");
+}
+
+TEST(Lexicon, UnreadEntryIsFoundByItsHeadwordAndListed) {
+    Lexicon lexicon;
+    lexicon.add("rosa, ae f");
+    lexicon.add("Xerxes, ?");
+    ASSERT_EQ(lexicon.analyse("Xerxes").size(), 1u);
+    EXPECT_EQ(store::cp1251::toUtf8(lexicon.analyse("Xerxes")[0].grammar), "заглавное слово");
+    EXPECT_TRUE(lexicon.analyse("Xerxis").empty());
+    EXPECT_EQ(lexicon.unreadEntries(), std::vector<std::string>{"Xerxes, ?"});
 }
 
 TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {

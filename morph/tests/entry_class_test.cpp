@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"tertius decimus, a, um", "phrase"}, ClassCase{"kyrie eleison", "invariable phrase"},
         ClassCase{"paterfamilias, patrisfamilias m", "pronoun or irregular word"},
         ClassCase{"aevom, i n", "noun 2 neuter"}, ClassCase{"salvos, a, um", "adjective 1-2"},
-        ClassCase{"chelys, yos f", "unread"}));
+        ClassCase{"chelys, yos f", "noun 3 Greek"}, ClassCase{"Xerxes, ?", "unread"}));
 
 TEST(Phrase, DeclinesItsHeadWithTheAgreeingWordAndKeepsTheRest) {
     auto formsOf = [](const char* lat, Case c, Number n) {
