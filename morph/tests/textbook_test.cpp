@@ -55,6 +55,8 @@ const OracleTable kTables[] = {
     {"01-adjective.txt", "¦ Nom.  ¦ longior ", times("longus, a, um", 4)},
     {"01-adjective.txt", "¦ bonus (хороший)", {"", ""},
      {{"bonus", "bonus, a, um"}, {"malus", "malus, a, um"}, {"magnus", "magnus, a, um"}, {"parvus", "parvus, a, um"}}},
+    {"04-numeral.txt", "¦ Nom.  ¦ duo        ¦", {"duo, ae, o", "duo, ae, o", "duo, ae, o", "tres, tria", "tres, tria"}},
+    {"04-numeral.txt", "¦ Nom.  ¦ mIlle ", times("mille", 2)},
     {"06-pronoun.txt", "¦ Nom.  ¦ ego  ¦", {"ego, mei", "tu, tui", "nos, nostri (nostrum)", "vos, vestrum (vestri)", "se, sui"}},
     {"06-pronoun.txt", "¦ Nom.  ¦ hic ", times("hic, haec, hoc", 6)},
     {"06-pronoun.txt", "¦ Nom.  ¦ ille ", times("ille, illa, illud", 6)},
