@@ -147,6 +147,7 @@ std::vector<std::string> describeAll(const std::vector<Tag>& tags) {
 }
 
 bool isSecondary(const Tag& tag) {
+    if (tag.rare) return true;
     switch (tag.kind) {
         case FormKind::Supine:
         case FormKind::Gerundive: return true;

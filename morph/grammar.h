@@ -42,11 +42,12 @@ struct Tag {
     Mood mood = Mood::None;
     Voice voice = Voice::None;
     uint8_t supine = 0;  // 1 for the supine in -um, 2 for the one in -u
+    bool rare = false;   // a by-form given only when nothing else fits (edo: es, est, esse)
 
     bool operator==(const Tag&) const = default;
 };
 
-// A reading given only when the word has no other: imperatives, supines, gerundives and the
+// A reading given only when the word has no other: by-forms marked rare, imperatives, supines, gerundives and the
 // present and future participles, which in running text are far rarer than the case forms of
 // nouns and adjectives and the indicative and subjunctive they coincide with (ora, scientia,
 // cultu). The perfect participle is not among them: it is as common as any form.

@@ -205,6 +205,18 @@ EndingTable ajo() {
     return t;
 }
 
+// The short forms of edo "eat" (and comedo) beside the regular ones: es, est, estis, esse, essem.
+// They are those of sum, so they are marked rare: given only when sum does not fit.
+EndingTable edoShort() {
+    EndingTable t = verbForms({{P, Ind, A, "- es est - estis -"},
+                               {I, Subj, A, "essem esses esset essemus essetis essent"},
+                               {P, Imp, A, "- es - - este -"},
+                               {F, Imp, A, "- esto esto - estote -"}});
+    addInfinitive(t, "esse", P, A);
+    for (Ending& e : t) e.tag.rare = true;
+    return t;
+}
+
 EndingTable memini() {
     return verbForms({{F, Imp, A, "- memento - - mementote -"}});
 }
@@ -446,6 +458,7 @@ void addIrregularTables(TableSet& set) {
     set.add("whole:ajo", ajo());
     set.add("whole:aio", ajo());
     set.add("extra:memini", memini());
+    set.add("edo.short", edoShort());
     addPronouns(set);
     addNouns(set);
     addCompounds(set);

@@ -208,6 +208,9 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     addSupine(forms, expand(parts[2].text, root, false), "supine");
     for (const std::string& alternative : parts[2].alternatives)
         addSupine(forms, expand(alternative, root, false), "supine");
+    // edo "eat" and its compounds, written "edo, edi, esum, ere (esse)": the short forms of sum's shape.
+    if (notation.remark == "esse" && endsWith(present, "edo"))
+        forms.add(present.substr(0, present.size() - 3), "edo.short");
     return forms;
 }
 

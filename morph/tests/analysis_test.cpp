@@ -15,7 +15,7 @@ const char* const kEntries[] = {
     "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
     "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
     "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "caveo, cavi, cautum, ere", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
+    "caveo, cavi, cautum, ere", "edo, edi, esum, ere (esse)", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
     "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
     "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
     "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
@@ -120,6 +120,17 @@ TEST_F(Analysis, UnknownWordsAndNonWordsHaveNoReading) {
     EXPECT_TRUE(lexicon_->analyse("").empty());
     EXPECT_TRUE(lexicon_->analyse("ama-re").empty());
     EXPECT_TRUE(lexicon_->analyse(store::cp1251::fromUtf8("вода")).empty());
+}
+
+TEST_F(Analysis, ShortFormsOfEdoGiveWayToSum) {
+    EXPECT_EQ(grammar("est", "edo, edi, esum, ere (esse)"), "-");
+    EXPECT_EQ(grammar("est", "sum, fui, futurus, esse"), "3 л. ед. ч. наст. действ. изъяв.");
+    EXPECT_EQ(grammar("edit", "edo, edi, esum, ere (esse)"),
+              "3 л. ед. ч. наст. действ. изъяв.; 3 л. ед. ч. перф. действ. изъяв.");
+    const std::vector<std::string> lines = lexicon_->paradigm("edo, edi, esum, ere (esse)");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("edit, est") != std::string::npos;
+    }));
 }
 
 TEST_F(Analysis, PerfectWithVOfTheRootHasNoShortForms) {
