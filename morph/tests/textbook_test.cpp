@@ -13,6 +13,7 @@
 #include "generator.h"
 #include "lexicon.h"
 #include "normalize.h"
+#include "notation.h"
 
 namespace morph {
 namespace {
@@ -91,6 +92,7 @@ const OracleTable kTables[] = {
      times(std::string(kAmo) + "|" + kAudio + "|deleo, evi, etum, ere|nosco, novi, notum, ere", 3)},
     {"13-verb.txt", "¦ amO    ¦ amAtum ", {"", "", "", ""}, kByVerb},
     {"13-verb.txt", "¦ 1 ед. ¦ sum   ¦ eram ", times(kSum, 5)},
+    {"13-verb.txt", "¦ praesEns  ¦ amAre ", times(kAmo, 2)},
     {"13-verb.txt", "¦ praes. ind.  ¦ hortor", {std::string("hortor, atus sum, ari|") + kSum, ""}},
     {"13-verb.txt", "¦ 1 ед. ¦ sum    ¦ eram   ¦ erO", times(kSum, 6)},
     {"13-verb.txt", "¦ 1 ед. ¦ sim ", times(kSum, 4)},
@@ -148,7 +150,8 @@ std::set<std::string> generatedKeys(const std::string& lats) {
         const size_t bar = lats.find('|', start);
         const std::string lat = lats.substr(start, bar == std::string::npos ? bar : bar - start);
         if (lat.find(',') == std::string::npos && lat.find(' ') == std::string::npos) keys.insert(lat);
-        for (const Form& f : generateForms(store::cp1251::fromUtf8(lat))) keys.insert(matchingKey(f.text));
+        for (const Form& f : generateForms(store::cp1251::fromUtf8(lat)))
+            for (const std::string& word : words(f.text)) keys.insert(matchingKey(word));
         if (bar == std::string::npos) return keys;
         start = bar + 1;
     }
@@ -220,6 +223,7 @@ TEST(Textbook, GeneratedFormsAreAnalysedBackWithTheirGrammar) {
     for (const char* utf8 : entries) {
         const std::string lat = store::cp1251::fromUtf8(utf8);
         for (const Form& form : generateForms(lat)) {
+            if (form.text.find(' ') != std::string::npos) continue;  // "amatus sum": two words
             bool found = false;
             for (const Analysis& a : lexicon.analyse(form.text))
                 found = found || (a.lat == lat && hasReading(a.grammar, describe(form.tag)));
