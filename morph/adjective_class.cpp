@@ -15,12 +15,12 @@ const std::set<std::string, std::less<>> kPronominal = {
     "unus", "solus", "totus", "nullus", "ullus", "alter", "uter", "neuter", "alteruter"};
 // III declension adjectives of one ending declined as consonant stems (abl. -e, gen. pl. -um).
 const std::set<std::string, std::less<>> kConsonantStems = {
-    "vetus", "pauper", "dives", "compos", "impos", "particeps", "princeps", "degener", "sospes",
-    "superstes", "caelebs", "memor", "immemor", "vigil", "pervigil", "deses", "reses", "ales",
-    "caeles", "hospes", "supplex", "inops"};
+    "vetus",  "pauper",    "dives",   "compos", "impos",   "particeps", "princeps", "degener",
+    "sospes", "superstes", "caelebs", "memor",  "immemor", "vigil",     "pervigil", "deses",
+    "reses",  "ales",      "caeles",  "hospes", "supplex", "inops"};
 // Adjectives in -ilis with the superlative in -illimus.
-const std::set<std::string, std::less<>> kIllimus = {"facilis", "difficilis", "similis",
-                                                     "dissimilis", "gracilis", "humilis"};
+const std::set<std::string, std::less<>> kIllimus = {"facilis",    "difficilis", "similis",
+                                                     "dissimilis", "gracilis",   "humilis"};
 
 struct IrregularComparison {
     const char* comparative;  // masculine and feminine nominative
@@ -81,9 +81,12 @@ std::optional<EntryForms> withSuffix(const Notation& notation) {
         if (!endsWith(nom, suffix)) continue;
         const std::string base = nom.substr(0, nom.size() - std::string_view(suffix).size());
         forms.className = "adjective with -cumque";
-        if (parts.size() == 3 && endsWith(base, "us")) forms.add(base.substr(0, base.size() - 2), std::string("a12+") + suffix);
-        else if (parts.size() == 2 && endsWith(base, "is")) forms.add(base.substr(0, base.size() - 2), std::string("a3two+") + suffix);
-        else return std::nullopt;
+        if (parts.size() == 3 && endsWith(base, "us"))
+            forms.add(base.substr(0, base.size() - 2), std::string("a12+") + suffix);
+        else if (parts.size() == 2 && endsWith(base, "is"))
+            forms.add(base.substr(0, base.size() - 2), std::string("a3two+") + suffix);
+        else
+            return std::nullopt;
         return forms;
     }
     if (parts.size() == 3 && endsWith(nom, "ique") && endsWith(parts[1].text, "aeque")) {
@@ -104,8 +107,10 @@ std::optional<EntryForms> pluralOnly(const Notation& notation) {
         forms.add(nom.substr(0, nom.size() - 1), "a12.pl");
         return forms;
     }
-    if (parts.size() == 2 && endsWith(nom, "es") && (parts[1].text == "a" || endsWith(parts[1].text, "ra"))) {
-        forms.add(nom.substr(0, nom.size() - 2), startsWith(notation.remark, "compar.") ? "comp.pl" : "a3cons.pl");
+    if (parts.size() == 2 && endsWith(nom, "es") &&
+        (parts[1].text == "a" || endsWith(parts[1].text, "ra"))) {
+        forms.add(nom.substr(0, nom.size() - 2),
+                  startsWith(notation.remark, "compar.") ? "comp.pl" : "a3cons.pl");
         return forms;
     }
     return std::nullopt;
@@ -165,8 +170,8 @@ std::optional<EntryForms> third(const Notation& notation) {
     if (endsWith(second, "is") && second.find(' ') == std::string::npos) {
         const std::string stem = obliqueStem(nom, second, "is");
         const bool consonant = kConsonantStems.contains(nom);
-        forms.className = consonant ? "adjective 3, one ending, consonant stem"
-                                    : "adjective 3, one ending";
+        forms.className =
+            consonant ? "adjective 3, one ending, consonant stem" : "adjective 3, one ending";
         forms.add(nom, "nom.adj.mfn");
         forms.add(stem, consonant ? "a3cons" : "a3one");
         addDegrees(forms, nom, stem, false);
@@ -175,13 +180,14 @@ std::optional<EntryForms> third(const Notation& notation) {
     return std::nullopt;
 }
 
-// "melior, ius (compar. от bonus)", "citerior, citerius, oris", "optimus, a, um (superl. от bonus)".
+// "melior, ius (compar. от bonus)", "citerior, citerius, oris", "optimus, a, um (superl. от
+// bonus)".
 std::optional<EntryForms> degreeEntry(const Notation& notation) {
     const auto& parts = notation.parts;
     const std::string& nom = parts[0].text;
     EntryForms forms;
-    const bool comparative = startsWith(notation.remark, "compar.") ||
-                             (parts.size() == 3 && parts[2].text == "oris");
+    const bool comparative =
+        startsWith(notation.remark, "compar.") || (parts.size() == 3 && parts[2].text == "oris");
     if (comparative && endsWith(nom, "or") && parts.size() >= 2) {
         forms.className = "adjective comparative";
         addComparative(forms, nom, nom.substr(0, nom.size() - 2) + "us");

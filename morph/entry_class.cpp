@@ -20,19 +20,23 @@ std::string obliqueStem(std::string_view nominative, std::string_view genitive,
     if (genitive.size() >= nominative.size() && nominative.size() >= 2 &&
         genitive.substr(0, 2) == nominative.substr(0, 2))
         return std::string(tail);
-    auto isVowel = [](char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; };
+    auto isVowel = [](char c) {
+        return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos;
+    };
     if (isVowel(tail[0])) {
         // "miles, itis", "actio, onis", "corpus, oris": the final vowels and consonants give way.
         // One vowel goes, two when the tail begins with the same diphthong ("trifaux, aucis").
         size_t end = nominative.size();
         while (end > 0 && !isVowel(nominative[end - 1])) --end;
         if (end > 0) --end;
-        if (end > 0 && tail.size() >= 2 && isVowel(tail[1]) && nominative[end - 1] == tail[0]) --end;
+        if (end > 0 && tail.size() >= 2 && isVowel(tail[1]) && nominative[end - 1] == tail[0])
+            --end;
         return std::string(nominative.substr(0, end)) + std::string(tail);
     }
     // "arbiter, tri", "anceps, cipitis": the tail begins at the last letter it shares.
     const size_t at = nominative.rfind(tail[0]);
-    if (at == std::string_view::npos) return std::string(nominative.substr(0, nominative.size() - 1)) + std::string(tail);
+    if (at == std::string_view::npos)
+        return std::string(nominative.substr(0, nominative.size() - 1)) + std::string(tail);
     return std::string(nominative.substr(0, at)) + std::string(tail);
 }
 
@@ -64,7 +68,8 @@ EntryForms readForms(std::string_view lat, const Notation& notation) {
         std::string head = notation.parts.empty() ? std::string() : notation.parts[0].text;
         if (notation.remark == "indecl." && !words(head).empty()) head = words(head)[0];
         // An enclitic ("-que") keeps its hyphen: it is never a word of its own.
-        if (isLatinWord(head) || (head.size() > 1 && head[0] == '-' && isLatinWord(head.substr(1)))) {
+        if (isLatinWord(head) ||
+            (head.size() > 1 && head[0] == '-' && isLatinWord(head.substr(1)))) {
             forms.className = "invariable";
             forms.add(head, "invariable");
             for (const std::string& alternative : notation.parts[0].alternatives)

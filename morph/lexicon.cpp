@@ -100,8 +100,9 @@ void keepLikelyReadings(std::vector<std::pair<uint32_t, Tag>>& found, std::strin
         std::erase_if(found, [&](const auto& r) {
             return std::find(primary.begin(), primary.end(), r.first) == primary.end();
         });
-    if (isCapital(word[0]) &&
-        std::any_of(found.begin(), found.end(), [&](const auto& r) { return isCapital(entries[r.first][0]); }))
+    if (isCapital(word[0]) && std::any_of(found.begin(), found.end(), [&](const auto& r) {
+            return isCapital(entries[r.first][0]);
+        }))
         std::erase_if(found, [&](const auto& r) { return !isCapital(entries[r.first][0]); });
 }
 
@@ -165,7 +166,8 @@ size_t Lexicon::entryCount() const {
     impl_->build();
     size_t count = 0;
     for (size_t i = 0; i < impl_->sorted.size(); ++i)
-        if (i == 0 || impl_->entries[impl_->sorted[i]] != impl_->entries[impl_->sorted[i - 1]]) ++count;
+        if (i == 0 || impl_->entries[impl_->sorted[i]] != impl_->entries[impl_->sorted[i - 1]])
+            ++count;
     return count;
 }
 

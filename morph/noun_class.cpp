@@ -21,9 +21,12 @@ std::optional<GenitivePart> readGenitivePart(const std::string& text) {
     part.genitive = tokens[0];
     for (size_t i = 1; i < tokens.size(); ++i) {
         const std::string& t = tokens[i];
-        if (t == "pl") part.plural = true;
-        else if (t == "m" || t == "f" || t == "n") part.gender += part.gender.empty() ? t : " " + t;
-        else return std::nullopt;
+        if (t == "pl")
+            part.plural = true;
+        else if (t == "m" || t == "f" || t == "n")
+            part.gender += part.gender.empty() ? t : " " + t;
+        else
+            return std::nullopt;
     }
     if (part.gender.empty()) return std::nullopt;
     return part;
@@ -31,14 +34,14 @@ std::optional<GenitivePart> readGenitivePart(const std::string& text) {
 
 // III declension nouns in -is with the accusative in -im and the ablative in -i.
 const std::set<std::string, std::less<>> kPureIStems = {
-    "turris", "puppis", "sitis", "securis", "febris", "Tiberis", "Neapolis", "tussis", "sinapis",
-    "ravis", "amussis", "buris", "vis"};
+    "turris", "puppis",  "sitis", "securis", "febris", "Tiberis", "Neapolis",
+    "tussis", "sinapis", "ravis", "amussis", "buris",  "vis"};
 // Parisyllabic nouns with the genitive plural in -um.
-const std::set<std::string, std::less<>> kConsonantPlural = {"canis", "juvenis", "vates", "panis",
-                                                              "senex", "sedes", "mensis", "volucris"};
+const std::set<std::string, std::less<>> kConsonantPlural = {
+    "canis", "juvenis", "vates", "panis", "senex", "sedes", "mensis", "volucris"};
 // IV declension nouns with the dative and ablative plural in -ubus.
-const std::set<std::string, std::less<>> kUbus = {"arcus", "lacus", "tribus", "artus", "partus",
-                                                   "specus", "quercus", "portus", "veru"};
+const std::set<std::string, std::less<>> kUbus = {"arcus",  "lacus",   "tribus", "artus", "partus",
+                                                  "specus", "quercus", "portus", "veru"};
 
 bool isVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
 
@@ -189,6 +192,5 @@ std::optional<EntryForms> readNoun(const Notation& notation) {
     if (forms) addLocative(*forms, nom, *g);
     return forms;
 }
-
 
 }  // namespace morph

@@ -56,7 +56,8 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
             args.words.emplace_back(a);
         }
     }
-    if ((args.paradigm && (args.unread || !args.words.empty())) || (args.unread && !args.words.empty())) {
+    if ((args.paradigm && (args.unread || !args.words.empty())) ||
+        (args.unread && !args.words.empty())) {
         std::cerr << kUsage;
         return std::nullopt;
     }
@@ -121,7 +122,8 @@ int run(const Arguments& args) {
             out.ascii('\n');
         }
     } else if (!args.words.empty()) {
-        for (const std::string& word : args.words) printWord(lexicon, store::cp1251::fromUtf8(word), out);
+        for (const std::string& word : args.words)
+            printWord(lexicon, store::cp1251::fromUtf8(word), out);
     } else {
         std::string line;
         while (std::getline(std::cin, line)) {

@@ -9,26 +9,55 @@
 namespace morph {
 namespace {
 
-const char* const kEntries[] = {
-    "fero, tuli, latum, ferre", "castra, orum n pl", "amo, avi, atum, are", "homo, inis m",
-    "sum, fui, futurus, esse", "senatus, us m", "video, vidi, visum, ere", "virtus, utis f",
-    "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
-    "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
-    "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "caveo, cavi, cautum, ere", "edo, edi, esum, ere (esse)", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
-    "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
-    "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
-    "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
-    "Sulla, ae m"};
+const char* const kEntries[] = {"fero, tuli, latum, ferre",
+                                "castra, orum n pl",
+                                "amo, avi, atum, are",
+                                "homo, inis m",
+                                "sum, fui, futurus, esse",
+                                "senatus, us m",
+                                "video, vidi, visum, ere",
+                                "virtus, utis f",
+                                "jubeo, jussi, jussum, ere",
+                                "is, ea, id",
+                                "affero, attuli, allatum, afferre",
+                                "colloco, avi, atum, are",
+                                "illustris, e",
+                                "nosco, novi, notum, ere",
+                                "bonus, a, um",
+                                "malus, a, um",
+                                "audio, ivi, itum, ire",
+                                "rosa, ae f",
+                                "Roma, ae f",
+                                "hic, haec, hoc",
+                                "caveo, cavi, cautum, ere",
+                                "edo, edi, esum, ere (esse)",
+                                "res publica, rei publicae f",
+                                "neque",
+                                "capio, cepi, captum, ere",
+                                "hortor, atus sum, ari",
+                                "eo, ivi (ii), itum, ire",
+                                "redeo, redii, reditum, redire",
+                                "possum, potui, posse",
+                                "prosum, profui, prodesse",
+                                "volo, volui, velle",
+                                "nolo, nolui, nolle",
+                                "fio, factus sum, fieri",
+                                "deus, i m",
+                                "domus, us f",
+                                "dico, dixi, dictum, ere",
+                                "Athenae, arum f pl",
+                                "Corinthus, i f",
+                                "Sulla, ae m"};
 
 class Analysis : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         lexicon_ = new Lexicon;
         for (const char* lat : kEntries) lexicon_->add(store::cp1251::fromUtf8(lat));
     }
     static void TearDownTestSuite() { delete lexicon_; }
-    // The grammar the word has for the entry, in UTF-8; "-" when the entry is not among its readings.
+    // The grammar the word has for the entry, in UTF-8; "-" when the entry is not among its
+    // readings.
     static std::string grammar(const char* word, const char* lat) {
         for (const morph::Analysis& a : lexicon_->analyse(word))
             if (a.lat == store::cp1251::fromUtf8(lat)) return store::cp1251::toUtf8(a.grammar);
@@ -101,13 +130,15 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
     };
     for (const HardCase& c : cases) {
         const std::string readings = grammar(c.word, c.lat);
-        EXPECT_NE(("; " + readings + ";").find("; " + std::string(c.reading) + ";"), std::string::npos)
+        EXPECT_NE(("; " + readings + ";").find("; " + std::string(c.reading) + ";"),
+                  std::string::npos)
             << c.word << " -> " << c.lat << ": " << readings;
     }
 }
 
 TEST_F(Analysis, PersonalNamesHaveNoLocative) {
-    EXPECT_EQ(grammar("Sullae", "Sulla, ae m"), "род. п. ед. ч.; дат. п. ед. ч.; им. п. мн. ч.; зв. п. мн. ч.");
+    EXPECT_EQ(grammar("Sullae", "Sulla, ae m"),
+              "род. п. ед. ч.; дат. п. ед. ч.; им. п. мн. ч.; зв. п. мн. ч.");
 }
 
 TEST_F(Analysis, EncliticIsTakenOffOnlyWhenTheWordIsNotFoundWhole) {
@@ -152,8 +183,9 @@ TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {
     EXPECT_EQ(grammar("publicae", "res publica, rei publicae f"), "-");
     EXPECT_TRUE(lexicon_->contains("res publica, rei publicae f"));
     const std::vector<std::string> lines = lexicon_->paradigm("res publica, rei publicae f");
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("rerum publicarum") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("rerum publicarum") != std::string::npos;
+    }));
 }
 
 TEST(Lexicon, AddedEntryIsAnalysedAfterTheIndexWasBuilt) {
