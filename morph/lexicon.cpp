@@ -89,8 +89,8 @@ const std::string_view kEnclitics[] = {"que", "ne", "ve"};
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Leaves out the unlikely readings of a word: an entry whose every reading is secondary (see
-// isSecondary) when another entry has a primary one, and the common nouns of a capitalised word
-// that is also a proper name. An entry that stays keeps all its readings.
+// isSecondary) when another entry has a primary one, and the entries whose headword is not
+// capitalised as the word is, when some are. An entry that stays keeps all its readings.
 void keepLikelyReadings(std::vector<std::pair<uint32_t, Tag>>& found, std::string_view word,
                         const std::vector<std::string>& entries) {
     std::vector<uint32_t> primary;
@@ -100,10 +100,12 @@ void keepLikelyReadings(std::vector<std::pair<uint32_t, Tag>>& found, std::strin
         std::erase_if(found, [&](const auto& r) {
             return std::find(primary.begin(), primary.end(), r.first) == primary.end();
         });
-    if (isCapital(word[0]) && std::any_of(found.begin(), found.end(), [&](const auto& r) {
-            return isCapital(entries[r.first][0]);
-        }))
-        std::erase_if(found, [&](const auto& r) { return !isCapital(entries[r.first][0]); });
+    // Texts write proper names with a capital: a capitalised word prefers them, a word in lower
+    // case prefers common words.
+    const bool capital = isCapital(word[0]);
+    auto sameCase = [&](const auto& r) { return isCapital(entries[r.first][0]) == capital; };
+    if (std::any_of(found.begin(), found.end(), sameCase))
+        std::erase_if(found, [&](const auto& r) { return !sameCase(r); });
 }
 
 }  // namespace
