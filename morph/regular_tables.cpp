@@ -16,6 +16,7 @@ const Cells kDecl1GreekMasc = {"as/es", "ae",   "ae", "am/an/en", "a/e", "a/e",
                                "ae",    "arum", "is", "as",       "is",  "ae"};
 const Cells kDecl2Us = {"us", "i", "o", "um", "o", "e", "i", "orum", "is", "os", "is", "i"};
 const Cells kDecl2Ius = {"us", "i/", "o", "um", "o", "", "i", "orum", "is", "os", "is", "i"};
+const Cells kDecl2UsNeuter = {"us", "i", "o", "us", "o", "us", "a", "orum", "is", "a", "is", "a"};
 const Cells kDecl2Er = {"-", "i", "o", "um", "o", "-", "i", "orum", "is", "os", "is", "i"};
 const Cells kDecl2Um = {"um", "i", "o", "um", "o", "um", "a", "orum", "is", "a", "is", "a"};
 const Cells kDecl2Ium = {"um", "i/", "o", "um", "o", "um", "a", "orum", "is", "a", "is", "a"};
@@ -97,6 +98,7 @@ void addNouns(TableSet& set) {
     addNoun(set, "n1greekm", kDecl1GreekMasc);
     addNoun(set, "n2us", kDecl2Us);
     addNoun(set, "n2ius", kDecl2Ius);
+    addNoun(set, "n2us.n", kDecl2UsNeuter);
     addNoun(set, "n2er", kDecl2Er);
     addNoun(set, "n2um", kDecl2Um);
     addNoun(set, "n2ium", kDecl2Ium);

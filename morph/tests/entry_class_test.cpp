@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"aloe, es f", "noun 1 Greek"}, ClassCase{"servus, i m", "noun 2"},
         ClassCase{"filius, ii m", "noun 2"}, ClassCase{"ager, agri m", "noun 2 in -er"},
         ClassCase{"puer, i m", "noun 2 in -er"}, ClassCase{"templum, i n", "noun 2 neuter"},
+        ClassCase{"vulgus, i n", "noun 2 neuter"},
         ClassCase{"rex, regis m", "noun 3"}, ClassCase{"corpus, oris n", "noun 3 neuter"},
         ClassCase{"mare, is n", "noun 3 i-stem neuter"},
         ClassCase{"animal, alis n", "noun 3 i-stem neuter"},
