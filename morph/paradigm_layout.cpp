@@ -238,9 +238,15 @@ std::vector<std::string> layOutParadigm(const std::string& lat, const std::vecto
             });
             appendBlock(lines, cp(title), caseTable(selected));
         }
+        // The other forms (the adverb), positive degree first.
+        std::vector<const Form*> others;
+        for (const Form& f : forms)
+            if (f.tag.kind != FormKind::Noun && f.tag.kind != FormKind::Adjective) others.push_back(&f);
+        std::stable_sort(others.begin(), others.end(),
+                         [](const Form* a, const Form* b) { return a->tag.degree < b->tag.degree; });
         std::vector<std::vector<std::string>> rows;
-        for (const Form& f : forms) {
-            if (f.tag.kind == FormKind::Noun || f.tag.kind == FormKind::Adjective) continue;
+        for (const Form* other : others) {
+            const Form& f = *other;
             const std::string label = describe(f.tag);
             auto it = std::find_if(rows.begin(), rows.end(),
                                    [&](const auto& r) { return r[0] == label; });
