@@ -81,7 +81,7 @@ std::vector<std::string> passageWords() {
 
 void build(morph::Lexicon& lexicon, const std::vector<std::string>& entries) {
     for (const std::string& lat : entries) lexicon.add(lat);
-    benchmark::DoNotOptimize(lexicon.contains("rosa, ae f"));  // the index is built on first use
+    benchmark::DoNotOptimize(lexicon.analyse("rosa"));  // the index is built on the first analysis
 }
 
 // ---- ours: the stem index
@@ -109,7 +109,7 @@ void BM_IndexBuild_ShippedFromTables(benchmark::State& state) {
         morph::Lexicon lexicon;
         lexicon.addTable(tablesDir / "ruslat.dbf");
         lexicon.addTable(tablesDir / "ruslatx.dbf");
-        benchmark::DoNotOptimize(lexicon.contains("rosa, ae f"));
+        benchmark::DoNotOptimize(lexicon.analyse("rosa"));
     }
 }
 
