@@ -88,7 +88,9 @@ void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal,
         return;
     }
     forms.add(stem, "perf");
-    if (stem.size() >= 3 && stem.back() == 'v' && !(endsWith(root, "v") || endsWith(root, "u"))) {
+    const bool ownV = !(endsWith(root, "v") || endsWith(root, "u")) ||
+                      (stem.size() == root.size() + 2 && startsWith(stem, root));  // curv-av-i
+    if (stem.size() >= 3 && stem.back() == 'v' && ownV) {
         const char before = stem[stem.size() - 2];
         const std::string shorter = stem.substr(0, stem.size() - 1);
         if (before == 'i')

@@ -167,6 +167,7 @@ TEST_F(Analysis, ShortFormsOfEdoGiveWayToSum) {
 TEST_F(Analysis, PerfectWithVOfTheRootHasNoShortForms) {
     EXPECT_EQ(grammar("cavisti", "caveo, cavi, cautum, ere"), "2 л. ед. ч. перф. действ. изъяв.");
     EXPECT_EQ(grammar("casti", "caveo, cavi, cautum, ere"), "-");
+    EXPECT_EQ(grammar("curvasti", "curvo, avi, atum, are"), "2 л. ед. ч. перф. действ. изъяв.");
 }
 
 TEST(Lexicon, UnreadEntryIsFoundByItsHeadwordAndListed) {
