@@ -283,10 +283,6 @@ const Cells kQuaF = {"qua",  "cujus",  "cui",    "quam", "qua",    "-",
 const Cells kQuaN = {"quid",     "cujus",  "cui",    "quid",     "quo",    "-",
                      "qua/quae", "quorum", "quibus", "qua/quae", "quibus", "-"};
 
-EndingTable alternate(const Cells& m, const Cells& f, const Cells& n) {
-    return genderTable(m, f, n);
-}
-
 void addPronouns(TableSet& set) {
     set.add("whole:ego", personal({"ego", "mei", "mihi/mi", "me", "me/mecum", "-"}));
     set.add("whole:tu", personal({"tu", "tui", "tibi", "te", "te/tecum", "tu"}));
