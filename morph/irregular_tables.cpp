@@ -369,10 +369,14 @@ void addPronouns(TableSet& set) {
     addForm(quisque, "quidque", genderedForm(Case::Nom, Number::Sg, Gender::N));
     addForm(quisque, "quidque", genderedForm(Case::Acc, Number::Sg, Gender::N));
     set.add("whole:quisque", quisque);
-    set.add(
-        "whole:quisquam",
-        suffixed(pronoun(kQuisM, kQuisM, {"quid/quic", "cujus", "cui", "quid/quic", "quo", "-"}),
-                 "quam"));
+    // quisquam, quidquam (quicquam): the singular; its plural is not used.
+    EndingTable quisquam;
+    for (const Ending& e :
+         suffixed(pronoun(kQuisM, kQuisM, {"quid/quic", "cujus", "cui", "quid/quic", "quo", "-"}),
+                  "quam"))
+        if (e.tag.number == Number::Sg) quisquam.push_back(e);
+    addForm(quisquam, "quaequam", genderedForm(Case::Nom, Number::Sg, Gender::F));
+    set.add("whole:quisquam", std::move(quisquam));
     EndingTable quisquis;
     for (const char* f : {"quisquis", "quidquid", "quicquid", "quoquo", "quemquem", "cuicui"}) {
         Tag t = genderedForm(Case::Nom, Number::Sg, Gender::M);
