@@ -345,6 +345,18 @@ EndingTable activeOnly(const EndingTable& present) {
     return t;
 }
 
+// A verb given without a supine is intransitive or nearly so (furo, pateo; timeo, metuo): its
+// passive has the 3rd persons (curritur; timentur) and the infinitive, never "I am raged".
+EndingTable intransitive(const EndingTable& present) {
+    EndingTable t;
+    for (const Ending& e : present) {
+        const bool firstOrSecondPassive =
+            e.tag.kind == FormKind::Finite && e.tag.voice == Voice::Pass && e.tag.person != 3;
+        if (!firstOrSecondPassive) t.push_back(e);
+    }
+    return t;
+}
+
 // An impersonal verb: the 3rd person singular and the infinitives.
 EndingTable impersonal(const EndingTable& table) {
     EndingTable t;
@@ -430,6 +442,7 @@ void addRegularTables(TableSet& set) {
         set.add(name + ".dep", deponent(present));
         set.add(name + ".act", activeOnly(present));
         set.add(name + ".impers", impersonal(present));
+        set.add(name + ".intrans", intransitive(present));
     }
     set.add("perf", perfectSystem());
     set.add("perf.sync", syncopatedPerfect());

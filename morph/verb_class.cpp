@@ -217,7 +217,8 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     }
     if (parts.size() != 4) return std::nullopt;
     forms.className = c->className;
-    forms.add(root, c->table);
+    const bool withoutSupine = parts[2].text == "-" && parts[2].alternatives.empty();
+    forms.add(root, withoutSupine ? std::string(c->table) + ".intrans" : std::string(c->table));
     // dic, duc, fac: the short imperatives of dico, duco, facio and the compounds of the first two.
     if (endsWith(root, "dic") || endsWith(root, "duc") || root == "fac")
         forms.add(root, "imp.short");

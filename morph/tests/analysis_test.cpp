@@ -30,7 +30,7 @@ const char* const kEntries[] = {"fero, tuli, latum, ferre",
                                 "Roma, ae f",
                                 "hic, haec, hoc",
                                 "caveo, cavi, cautum, ere",
-                                "curvo, avi, atum, are",
+                                "curvo, avi, atum, are", "furo, -, -, ere",
                                 "edo, edi, esum, ere (esse)",
                                 "res publica, rei publicae f",
                                 "neque",
@@ -163,6 +163,12 @@ TEST_F(Analysis, ShortFormsOfEdoGiveWayToSum) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("edit, est") != std::string::npos;
     }));
+}
+
+TEST_F(Analysis, VerbWithoutSupineHasNoFirstOrSecondPersonPassive) {
+    EXPECT_EQ(grammar("furor", "furo, -, -, ere"), "-");
+    EXPECT_EQ(grammar("furitur", "furo, -, -, ere"), "3 л. ед. ч. наст. страд. изъяв.");
+    EXPECT_EQ(grammar("furunt", "furo, -, -, ere"), "3 л. мн. ч. наст. действ. изъяв.");
 }
 
 TEST_F(Analysis, PerfectWithVOfTheRootHasNoShortForms) {
