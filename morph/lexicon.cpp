@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "class_names.h"
 #include "entry_class.h"
 #include "form_index.h"
 #include "generator.h"
@@ -173,7 +174,8 @@ std::vector<std::string> Lexicon::paradigm(std::string_view lat) const {
         impl_->sort();
         if (!impl_->find(lat)) return {};
     }
-    return layOutParadigm(std::string(lat), generateForms(lat));
+    return layOutParadigm(std::string(lat), russianClassName(readEntry(lat).className),
+                          generateForms(lat));
 }
 
 bool Lexicon::contains(std::string_view lat) const {

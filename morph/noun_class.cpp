@@ -122,7 +122,8 @@ std::optional<EntryForms> singular(const std::string& nom, const GenitivePart& g
     }
     if (endsWith(gen, "i") && !endsWith(gen, "ei")) {
         if (endsWith(nom, "ius") && gen == "ii") return take(2, "n2ius", "noun 2");
-        if (endsWith(nom, "us") && g.gender == "n") return take(2, "n2us.n", "noun 2 neuter");  // vulgus
+        if (endsWith(nom, "us") && g.gender == "n")
+            return take(2, "n2us.n", "noun 2 neuter");  // vulgus
         if (endsWith(nom, "us")) return take(2, "n2us", "noun 2");
         if (endsWith(nom, "ium") && gen == "ii") return take(2, "n2ium", "noun 2 neuter");
         if (endsWith(nom, "um")) return take(2, "n2um", "noun 2 neuter");

@@ -219,7 +219,8 @@ void verbBlocks(std::vector<std::string>& lines, const std::vector<Form>& forms)
 
 }  // namespace
 
-std::vector<std::string> layOutParadigm(const std::string& lat, const std::vector<Form>& forms) {
+std::vector<std::string> layOutParadigm(const std::string& lat, const std::string& className,
+                                        const std::vector<Form>& forms) {
     if (forms.empty()) return {};
     std::vector<std::string> lines;
     const bool verb = std::any_of(forms.begin(), forms.end(), [](const Form& f) {
@@ -241,9 +242,11 @@ std::vector<std::string> layOutParadigm(const std::string& lat, const std::vecto
         // The other forms (the adverb), positive degree first.
         std::vector<const Form*> others;
         for (const Form& f : forms)
-            if (f.tag.kind != FormKind::Noun && f.tag.kind != FormKind::Adjective) others.push_back(&f);
-        std::stable_sort(others.begin(), others.end(),
-                         [](const Form* a, const Form* b) { return a->tag.degree < b->tag.degree; });
+            if (f.tag.kind != FormKind::Noun && f.tag.kind != FormKind::Adjective)
+                others.push_back(&f);
+        std::stable_sort(others.begin(), others.end(), [](const Form* a, const Form* b) {
+            return a->tag.degree < b->tag.degree;
+        });
         std::vector<std::vector<std::string>> rows;
         for (const Form* other : others) {
             const Form& f = *other;
@@ -261,7 +264,7 @@ std::vector<std::string> layOutParadigm(const std::string& lat, const std::vecto
             lines.insert(lines.end(), body.begin(), body.end());
         }
     }
-    lines.insert(lines.begin(), {lat, ""});
+    lines.insert(lines.begin(), {lat, className, ""});
     return lines;
 }
 

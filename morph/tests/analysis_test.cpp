@@ -214,6 +214,7 @@ TEST(Lexicon, ParadigmOfAnUnknownEntryIsEmpty) {
     const std::vector<std::string> lines = lexicon.paradigm("rosa, ae f");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "rosa, ae f");
+    EXPECT_EQ(store::cp1251::toUtf8(lines[1]), "существительное I склонения");
 }
 
 }  // namespace

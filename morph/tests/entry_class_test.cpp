@@ -1,4 +1,5 @@
 // Reading the headword notation: every entry class, and the oblique stems of the III declension.
+#include "class_names.h"
 #include "entry_class.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ class EntryClass : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(EntryClass, IsReadFromTheNotation) {
     const EntryForms forms = readEntry(GetParam().lat);
+    // Every class read has a Russian name for the paradigm's heading.
+    EXPECT_EQ(russianClassName(forms.className).empty(), !forms.read) << GetParam().lat;
     EXPECT_STREQ(forms.className, GetParam().className) << GetParam().lat;
     EXPECT_EQ(forms.read, std::string_view(GetParam().className) != "unread");
 }
