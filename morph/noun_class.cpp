@@ -20,7 +20,9 @@ std::optional<GenitivePart> readGenitivePart(const std::string& text) {
     GenitivePart part;
     part.genitive = tokens[0];
     for (size_t i = 1; i < tokens.size(); ++i) {
-        const std::string& t = tokens[i];
+        // Marks typed in capitals by a user ("M", "PL") read as the dictionary writes them.
+        std::string t = tokens[i];
+        for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         if (t == "pl")
             part.plural = true;
         else if (t == "m" || t == "f" || t == "n")

@@ -1,9 +1,9 @@
 // Reading the headword notation: every entry class, and the oblique stems of the III declension.
-#include "class_names.h"
 #include "entry_class.h"
 
 #include <gtest/gtest.h>
 
+#include "class_names.h"
 #include "generator.h"
 
 namespace morph {
@@ -27,11 +27,11 @@ TEST_P(EntryClass, IsReadFromTheNotation) {
 INSTANTIATE_TEST_SUITE_P(
     Notations, EntryClass,
     ::testing::Values(
-        ClassCase{"aqua, ae f", "noun 1"}, ClassCase{"Aeneas, ae m", "noun 1 Greek"},
-        ClassCase{"aloe, es f", "noun 1 Greek"}, ClassCase{"servus, i m", "noun 2"},
-        ClassCase{"filius, ii m", "noun 2"}, ClassCase{"ager, agri m", "noun 2 in -er"},
-        ClassCase{"puer, i m", "noun 2 in -er"}, ClassCase{"templum, i n", "noun 2 neuter"},
-        ClassCase{"vulgus, i n", "noun 2 neuter"},
+        ClassCase{"aqua, ae f", "noun 1"}, ClassCase{"aqua,ae F", "noun 1"},
+        ClassCase{"Aeneas, ae m", "noun 1 Greek"}, ClassCase{"aloe, es f", "noun 1 Greek"},
+        ClassCase{"servus, i m", "noun 2"}, ClassCase{"filius, ii m", "noun 2"},
+        ClassCase{"ager, agri m", "noun 2 in -er"}, ClassCase{"puer, i m", "noun 2 in -er"},
+        ClassCase{"templum, i n", "noun 2 neuter"}, ClassCase{"vulgus, i n", "noun 2 neuter"},
         ClassCase{"rex, regis m", "noun 3"}, ClassCase{"corpus, oris n", "noun 3 neuter"},
         ClassCase{"mare, is n", "noun 3 i-stem neuter"},
         ClassCase{"animal, alis n", "noun 3 i-stem neuter"},
