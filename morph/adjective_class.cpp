@@ -26,7 +26,7 @@ struct IrregularComparison {
     const char* comparative;  // masculine and feminine nominative
     const char* neuter;
     const char* superlativeStem;
-    const char* adverb;
+    const char* adverb;  // nullptr: the regular degrees and adverb are given too
 };
 const std::map<std::string, IrregularComparison, std::less<>> kIrregularComparison = {
     {"bonus", {"melior", "melius", "optim", "bene"}},
@@ -34,6 +34,7 @@ const std::map<std::string, IrregularComparison, std::less<>> kIrregularComparis
     {"magnus", {"major", "majus", "maxim", "magnopere"}},
     {"parvus", {"minor", "minus", "minim", "parum"}},
     {"multus", {nullptr, nullptr, "plurim", "multum"}},
+    {"dives", {"ditior", "ditius", "ditissim", nullptr}},  // beside divitior, divitissimus
 };
 
 void addComparative(EntryForms& forms, const std::string& masculine, const std::string& neuter) {
@@ -52,8 +53,10 @@ void addDegrees(EntryForms& forms, const std::string& nominative, const std::str
         const IrregularComparison& c = irregular->second;
         if (c.comparative) addComparative(forms, c.comparative, c.neuter);
         forms.add(c.superlativeStem, "sup");
-        forms.add(c.adverb, "adverb");
-        return;
+        if (c.adverb) {
+            forms.add(c.adverb, "adverb");
+            return;
+        }
     }
     if (stem.empty() || (isVowel(stem.back()) && !endsWith(stem, "qu"))) return;
     addComparative(forms, stem + "ior", stem + "ius");

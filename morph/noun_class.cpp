@@ -74,6 +74,11 @@ std::optional<EntryForms> thirdDeclension(const std::string& nom, const Genitive
                 break;
             }
         }
+        // "consul, is": a nominative ending in a consonant is the stem itself.
+        if (stem.empty() && !nom.empty() &&
+            std::string_view("aeiouy").find(nom.back()) == std::string_view::npos &&
+            nom.back() != 's' && nom.back() != 'x')
+            stem = nom;
         if (stem.empty()) stem = nom.substr(0, nom.size() - 1);
     } else {
         stem = obliqueStem(nom, g.genitive, "is");

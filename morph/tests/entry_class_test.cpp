@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"servus, i m", "noun 2"}, ClassCase{"filius, ii m", "noun 2"},
         ClassCase{"ager, agri m", "noun 2 in -er"}, ClassCase{"puer, i m", "noun 2 in -er"},
         ClassCase{"templum, i n", "noun 2 neuter"}, ClassCase{"vulgus, i n", "noun 2 neuter"},
-        ClassCase{"rex, regis m", "noun 3"}, ClassCase{"corpus, oris n", "noun 3 neuter"},
+        ClassCase{"rex, regis m", "noun 3"}, ClassCase{"consul, is m", "noun 3"},
+        ClassCase{"corpus, oris n", "noun 3 neuter"},
         ClassCase{"mare, is n", "noun 3 i-stem neuter"},
         ClassCase{"animal, alis n", "noun 3 i-stem neuter"},
         ClassCase{"civis, is m, f", "noun 3 mixed"}, ClassCase{"urbs, urbis f", "noun 3 mixed"},
@@ -120,6 +121,9 @@ TEST(ObliqueStem, FollowsTheGenitive) {
     EXPECT_EQ(obliqueStem("Juppiter", "Jovis", "is"), "Jov");
     EXPECT_EQ(obliqueStem("interrex", "regis", "is"), "interreg");
     EXPECT_EQ(obliqueStem("iter", "itineris", "is"), "itiner");
+    const std::vector<Form> consul = generateForms("consul, is m");
+    EXPECT_TRUE(std::any_of(consul.begin(), consul.end(),
+                            [](const Form& f) { return f.text == "consulibus"; }));
 }
 
 }  // namespace
