@@ -12,10 +12,11 @@ struct Spelling {
 const Spelling kSpellings[] = {
     {"adc", "acc"},   {"adf", "aff"},   {"adg", "agg"},   {"adl", "all"},   {"adn", "ann"},
     {"adp", "app"},   {"adr", "arr"},   {"ads", "ass"},   {"adt", "att"},   {"adq", "acq"},
-    {"conl", "coll"}, {"conr", "corr"}, {"conb", "comb"}, {"conm", "comm"}, {"conp", "comp"},
-    {"inl", "ill"},   {"inr", "irr"},   {"inb", "imb"},   {"inm", "imm"},   {"inp", "imp"},
-    {"obc", "occ"},   {"obf", "off"},   {"obp", "opp"},   {"subc", "succ"}, {"subf", "suff"},
-    {"subg", "sugg"}, {"subp", "supp"}, {"subr", "surr"}, {"exf", "eff"},
+    {"adsc", "asc"},  {"adsp", "asp"},  {"adst", "ast"},  {"conl", "coll"}, {"conr", "corr"},
+    {"conb", "comb"}, {"conm", "comm"}, {"conp", "comp"}, {"inl", "ill"},   {"inr", "irr"},
+    {"inb", "imb"},   {"inm", "imm"},   {"inp", "imp"},   {"obc", "occ"},   {"obf", "off"},
+    {"obp", "opp"},   {"subc", "succ"}, {"subf", "suff"}, {"subg", "sugg"}, {"subp", "supp"},
+    {"subr", "surr"}, {"exf", "eff"},
 };
 
 }  // namespace
