@@ -1,8 +1,8 @@
 // The analyser on real classical prose and verse (passages.txt: Caesar, Cicero, Sallust, Livy,
-// Vergil, Ovid, Catullus, Horace, Seneca) over the shipped dictionary built into build/data: at least 98 % of
-// the words whose lemma has an entry lead to it, and at most 15 % of all returned (word, entry)
-// pairs are wrong readings. An entry is taken to be the lemma when the first word of its headword
-// is the lemma given in the file.
+// Vergil, Ovid, Catullus, Horace, Seneca) over the shipped dictionary built into build/data: at
+// least 98 % of the words whose lemma has an entry lead to it, and at most 15 % of all returned
+// (word, entry) pairs are wrong readings. An entry is taken to be the lemma when the first word of
+// its headword is the lemma given in the file.
 #include <gtest/gtest.h>
 
 #include <fstream>
