@@ -4,10 +4,7 @@
 # tables live in their data folders, which installing and removing never touch.
 
 # Manual pages, installed compressed as Debian wants them.
-set(manual_pages sermovox sermovox-query)
-if(TARGET sermovox-forms)
-  list(APPEND manual_pages sermovox-forms)
-endif()
+set(manual_pages sermovox sermovox-query sermovox-forms)
 foreach(page ${manual_pages})
   set(source ${CMAKE_SOURCE_DIR}/docs/man/${page}.1)
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
@@ -20,10 +17,7 @@ endforeach()
 add_custom_target(manual_pages ALL DEPENDS ${compressed_pages})
 install(FILES ${compressed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-install(TARGETS sermovox-query RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET sermovox-forms)
-  install(TARGETS sermovox-forms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS sermovox-query sermovox-forms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/io.github.sermovox.sermovox.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sermovox RENAME copyright)
 

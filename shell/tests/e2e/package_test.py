@@ -79,9 +79,7 @@ def main():
     run(["dpkg-deb", "-x", deb, root])
     check(sorted(os.listdir(root)) == ["usr"], f"files outside /usr: {os.listdir(root)}")
     usr = os.path.join(root, "usr")
-    tools = ["sermovox", "sermovox-query"]
-    if os.path.exists(os.path.join(args.build, "bin", "sermovox-forms")):
-        tools.append("sermovox-forms")
+    tools = ["sermovox", "sermovox-query", "sermovox-forms"]
     executables = [os.path.join(usr, "bin", t) for t in tools] + [
         os.path.join(usr, "libexec", "sermovox", name) for name in ("sermovox", "sermovox-launch")]
     for path in executables:
