@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
+#include "store/cp1251.h"
 #include "synthetic.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "collation.h"
-#include "cp1251.h"
+#include "store/collation.h"
+#include "store/cp1251.h"
 
 namespace bench {
 namespace {

@@ -25,8 +25,8 @@
 #include <set>
 #include <sstream>
 
-#include "cp1251.h"
-#include "query.h"
+#include "store/cp1251.h"
+#include "store/query.h"
 #include "sqlite_side.h"
 #include "synthetic.h"
 

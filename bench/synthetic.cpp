@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "cp1251.h"
-#include "dbf_format.h"
-#include "dbf_header.h"
+#include "store/cp1251.h"
+#include "store/dbf_format.h"
+#include "store/dbf_header.h"
 
 namespace bench {
 

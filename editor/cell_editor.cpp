@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "cp1251.h"
+#include "store/cp1251.h"
 #include "edit_model.h"
-#include "error_report.h"
+#include "ui/error_report.h"
 
 QValidator::State Cp1251Validator::validate(QString& input, int&) const {
     refusal_.clear();

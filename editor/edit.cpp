@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "error_report.h"
+#include "ui/error_report.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ QFont formFont() {
 QPushButton* button(QWidget* parent, const QString& caption, int left, int width) {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(left, 8, width, 25);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the button while it has the focus, as Space does
     return b;
 }
 
@@ -96,10 +96,7 @@ void TF_edit::makeControls() {
 void TF_edit::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-        }
+        ui::centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

@@ -11,7 +11,7 @@
 #include "edit_grid.h"
 #include "edit_model.h"
 #include "edit_navigator.h"
-#include "table.h"
+#include "store/table.h"
 
 class QPushButton;
 

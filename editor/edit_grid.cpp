@@ -7,6 +7,7 @@
 
 #include "cell_editor.h"
 #include "edit_model.h"
+#include "ui/form.h"
 
 // The grid's selection model: a new current row is admitted by the dataset first.
 class EditGrid::Selection : public QItemSelectionModel {
@@ -44,12 +45,7 @@ EditGrid::EditGrid(QWidget* parent) : QTableView(parent), delegate_(new CellDele
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     // The selection stays visible, in its active colours, while the grid has no focus.
-    QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight,
-               p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               p.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(p);
+    ui::keepSelectionVisible(this);
 }
 
 void EditGrid::setEditModel(EditModel* model) {
@@ -119,6 +115,10 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
         emit escapeKey();
         return;
     }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier)) {
+        leaveGrid(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return;
+    }
     if (key == Qt::Key_Down && modifiers == Qt::NoModifier && model()) {
         int rows = model()->rowCount();
         if (rows == 0 || currentIndex().row() == rows - 1) {
@@ -149,4 +149,30 @@ QModelIndex EditGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         return model()->index(cell / columns, cell % columns);
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+bool EditGrid::atTabEnd(bool next) const {
+    QModelIndex current = currentIndex();
+    if (!model() || !current.isValid()) return true;
+    int cell = current.row() * model()->columnCount() + current.column();
+    return next ? cell == model()->rowCount() * model()->columnCount() - 1 : cell == 0;
+}
+
+bool EditGrid::leaveGrid(bool next) {
+    if (!finishEditing()) return true;  // a refused text keeps the focus in its cell
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool EditGrid::focusNextPrevChild(bool next) {
+    if (atTabEnd(next)) return leaveGrid(next);
+    return QTableView::focusNextPrevChild(next);
+}
+
+void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Tab in a cell editor stores the text and asks for the next cell; there is none after the
+    // last.
+    bool leave = (hint == QAbstractItemDelegate::EditNextItem && atTabEnd(true)) ||
+                 (hint == QAbstractItemDelegate::EditPreviousItem && atTabEnd(false));
+    QTableView::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    if (leave) QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }

@@ -1,5 +1,6 @@
 // The editor's grid: cells selected one at a time, the row indicator at the left, Tab from cell to
-// cell, typing through a cell editor that stops at the field's width. The keys that act on the
+// cell (Tab on the last cell, Shift+Tab on the first, and Ctrl+Tab anywhere leave the grid), typing
+// through a cell editor that stops at the field's width. The keys that act on the
 // dataset become signals (Insert, Ctrl+Delete, Esc while no cell is being typed in, arrow down from
 // the last row), and a move to another row is first asked of the dataset, which may refuse it.
 #pragma once
@@ -40,6 +41,9 @@ class EditGrid : public QTableView {
     void mouseMoveEvent(QMouseEvent* event) override;
     // Tab and Shift+Tab stop at the first and the last cell instead of wrapping round.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // From the last cell (the first, going back) Tab moves the focus on to the next control.
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     // Typing into a row that takes no typing does nothing (no search by the typed letters).
     void keyboardSearch(const QString&) override {}
 
@@ -47,6 +51,9 @@ class EditGrid : public QTableView {
     class Selection;
 
     QModelIndex admit(const QModelIndex& target);
+    // Whether Tab (next) or Shift+Tab has no cell to go to from the current one.
+    bool atTabEnd(bool next) const;
+    bool leaveGrid(bool next);
     void selectCurrent();
 
     CellDelegate* delegate_;

@@ -1,9 +1,9 @@
 // The editor's model.
 #include "edit_model.h"
 
-#include "dbf_header.h"
-#include "engine_error.h"
-#include "qtext.h"
+#include "store/dbf_header.h"
+#include "store/engine_error.h"
+#include "ui/qtext.h"
 
 namespace {
 

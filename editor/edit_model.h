@@ -6,7 +6,7 @@
 #include <QAbstractTableModel>
 #include <optional>
 
-#include "table.h"
+#include "store/table.h"
 
 class EditModel : public QAbstractTableModel, private store::Table::Observer {
     Q_OBJECT

@@ -3,32 +3,25 @@
 
 #include <QToolButton>
 
+#include "ui/button_row.h"
+
 EditNavigator::EditNavigator(QWidget* parent) : QWidget(parent) {
-    struct Face {
-        const char* glyph;
-        const char* hint;
-    };
-    const Face faces[kButtons] = {{"|\u25C0", "Первая запись"},
-                                  {"\u25C0", "Предыдущая запись"},
-                                  {"\u25B6", "Следующая запись"},
-                                  {"\u25B6|", "Последняя запись"},
-                                  {"+", "Добавить запись"},
-                                  {"\u2212", "Удалить запись"},
-                                  {"\u25B2", "Редактировать запись"},
-                                  {"\u2713", "Сохранить запись"},
-                                  {"\u2715", "Отмена редактирования"},
-                                  {"\u21BB", "Обновить данные"}};
+    const ui::ButtonFace faces[kButtons] = {{"|\u25C0", "Первая запись"},
+                                            {"\u25C0", "Предыдущая запись"},
+                                            {"\u25B6", "Следующая запись"},
+                                            {"\u25B6|", "Последняя запись"},
+                                            {"+", "Добавить запись"},
+                                            {"\u2212", "Удалить запись"},
+                                            {"\u25B2", "Редактировать запись"},
+                                            {"\u2713", "Сохранить запись"},
+                                            {"\u2715", "Отмена редактирования"},
+                                            {"\u21BB", "Обновить данные"}};
     const int width = 34;  // ten buttons across the navigator's 340 pixels
+    std::vector<QToolButton*> row = ui::makeButtonRow(this, faces, width);
     for (int i = 0; i < kButtons; ++i) {
-        auto* b = new QToolButton(this);
-        b->setText(QString::fromUtf8(faces[i].glyph));
-        b->setToolTip(QString::fromUtf8(faces[i].hint));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(i * width, 0, width, 25);
-        connect(b, &QToolButton::clicked, this,
+        buttons_[static_cast<size_t>(i)] = row[static_cast<size_t>(i)];
+        connect(row[static_cast<size_t>(i)], &QToolButton::clicked, this,
                 [this, i] { emit clicked(static_cast<Button>(i)); });
-        buttons_[static_cast<size_t>(i)] = b;
     }
     setFocusPolicy(Qt::NoFocus);
     setState(false, 0, 0, false);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "file_io.h"
+#include "store/file_io.h"
 
 namespace exporter {
 namespace {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "entries_statement.h"
-#include "error_report.h"
-#include "form.h"
-#include "qtext.h"
+#include "search/entries_statement.h"
+#include "ui/error_report.h"
+#include "ui/form.h"
+#include "ui/qtext.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ TF_forms::TF_forms(forms::Source& source, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       source_(source) {
-    reference::setUpForm(this, QStringLiteral("F_forms"), QStringLiteral("Формы слова"),
+    ui::setUpForm(this, QStringLiteral("F_forms"), QStringLiteral("Формы слова"),
                          {620, 530});
     makeControls();
-    reference::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 void TF_forms::makeControls() {
@@ -59,7 +59,7 @@ void TF_forms::makeControls() {
     M_forms = new QPlainTextEdit(this);
     M_forms->setObjectName(QStringLiteral("M_forms"));
     M_forms->setGeometry(8, 218, 604, 272);
-    M_forms->setFont(reference::pixelFont(QStringLiteral("Courier New"), 13));
+    M_forms->setFont(ui::pixelFont(QStringLiteral("Courier New"), 13));
     M_forms->setReadOnly(true);
     M_forms->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     M_forms->setLineWrapMode(QPlainTextEdit::NoWrap);

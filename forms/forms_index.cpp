@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "entries_statement.h"
-#include "query.h"
+#include "search/entries_statement.h"
+#include "store/query.h"
 
 namespace forms {
 
@@ -29,6 +29,7 @@ void Index::startReading() {
 morph::Lexicon Index::read(const std::filesystem::path& file) {
     morph::Lexicon lexicon;
     lexicon.addTable(file);
+    lexicon.contains("");  // builds the lexicon's analyser here, so that no question waits for it
     return lexicon;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "forms_source.h"
-#include "lexicon.h"
+#include "morph/lexicon.h"
 
 namespace forms {
 

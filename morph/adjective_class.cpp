@@ -71,6 +71,46 @@ void addDegrees(EntryForms& forms, const std::string& nominative, const std::str
         forms.add(stem + "iter", "adverb");
 }
 
+// Adjectives with an invariable ending after the case ending (quantuscumque, quantacumque,
+// quantumcumque; qualiscumque, qualecumque) and the plural plerique, pleraeque, pleraque.
+std::optional<EntryForms> withSuffix(const Notation& notation) {
+    const auto& parts = notation.parts;
+    const std::string& nom = parts[0].text;
+    EntryForms forms;
+    for (const char* suffix : {"cumque", "cunque"}) {
+        if (!endsWith(nom, suffix)) continue;
+        const std::string base = nom.substr(0, nom.size() - std::string_view(suffix).size());
+        forms.className = "adjective with -cumque";
+        if (parts.size() == 3 && endsWith(base, "us")) forms.add(base.substr(0, base.size() - 2), std::string("a12+") + suffix);
+        else if (parts.size() == 2 && endsWith(base, "is")) forms.add(base.substr(0, base.size() - 2), std::string("a3two+") + suffix);
+        else return std::nullopt;
+        return forms;
+    }
+    if (parts.size() == 3 && endsWith(nom, "ique") && endsWith(parts[1].text, "aeque")) {
+        forms.className = "adjective plural only";
+        forms.add(nom.substr(0, nom.size() - 4), "a12.pl+que");
+        return forms;
+    }
+    return std::nullopt;
+}
+
+// Plural adjectives and numerals: bini, ae, a; complures, a; plures, plura.
+std::optional<EntryForms> pluralOnly(const Notation& notation) {
+    const auto& parts = notation.parts;
+    const std::string& nom = parts[0].text;
+    EntryForms forms;
+    forms.className = "adjective plural only";
+    if (parts.size() == 3 && endsWith(nom, "i") && parts[1].text == "ae" && parts[2].text == "a") {
+        forms.add(nom.substr(0, nom.size() - 1), "a12.pl");
+        return forms;
+    }
+    if (parts.size() == 2 && endsWith(nom, "es") && (parts[1].text == "a" || endsWith(parts[1].text, "ra"))) {
+        forms.add(nom.substr(0, nom.size() - 2), startsWith(notation.remark, "compar.") ? "comp.pl" : "a3cons.pl");
+        return forms;
+    }
+    return std::nullopt;
+}
+
 std::optional<EntryForms> firstSecond(const std::string& nom, const std::string& feminine,
                                       const std::string& neuter) {
     EntryForms forms;
@@ -156,6 +196,8 @@ std::optional<EntryForms> readAdjective(const Notation& notation) {
     if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
     const std::string& nom = parts[0].text;
     if (nom.find(' ') != std::string::npos) return std::nullopt;
+    if (auto forms = pluralOnly(notation)) return forms;
+    if (auto forms = withSuffix(notation)) return forms;
     if (auto forms = degreeEntry(notation)) return forms;
     if (parts.size() == 3) {
         if (auto forms = firstSecond(nom, parts[1].text, parts[2].text)) return forms;

@@ -46,12 +46,12 @@ const TableSet& TableSet::shared() {
 }
 
 TableId TableSet::id(std::string_view name) const {
-    auto it = ids_.find(std::string(name));
+    auto it = ids_.find(name);
     if (it == ids_.end()) throw std::out_of_range("no ending table " + std::string(name));
     return it->second;
 }
 
-bool TableSet::has(std::string_view name) const { return ids_.contains(std::string(name)); }
+bool TableSet::has(std::string_view name) const { return ids_.contains(name); }
 
 const std::vector<Tag>* TableSet::match(TableId table, std::string_view endingKey) const {
     auto it = byKey_.find(tableKey(table, endingKey));

@@ -41,7 +41,11 @@ public:
 private:
     TableSet() = default;
     std::vector<EndingTable> tables_;
-    std::unordered_map<std::string, TableId> ids_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, TableId, NameHash, std::equal_to<>> ids_;
     std::unordered_map<std::string, std::vector<Tag>> byKey_;  // table id (2 bytes) + ending key
     size_t longest_ = 0;
 };

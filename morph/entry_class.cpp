@@ -55,14 +55,14 @@ EntryForms readEntry(std::string_view lat) {
 namespace {
 
 EntryForms readForms(std::string_view lat, const Notation& notation) {
-    if (auto forms = readIrregular(lat, notation)) return *forms;
+    if (auto forms = readIrregular(lat, notation)) return std::move(*forms);
     if (notation.remark == "indecl." || notation.parts.size() == 1) {
         EntryForms forms;
         // "fas (indecl.) n": the word before the gender; "-que": an enclitic.
         std::string head = notation.parts.empty() ? std::string() : notation.parts[0].text;
         if (notation.remark == "indecl." && !words(head).empty()) head = words(head)[0];
-        if (head.size() > 1 && head[0] == '-') head.erase(0, 1);
-        if (isLatinWord(head)) {
+        // An enclitic ("-que") keeps its hyphen: it is never a word of its own.
+        if (isLatinWord(head) || (head.size() > 1 && head[0] == '-' && isLatinWord(head.substr(1)))) {
             forms.className = "invariable";
             forms.add(head, "invariable");
             for (const std::string& alternative : notation.parts[0].alternatives)
@@ -71,9 +71,10 @@ EntryForms readForms(std::string_view lat, const Notation& notation) {
         }
     }
     if (notation.parts.size() >= 2) {
-        if (auto forms = readVerb(notation)) return *forms;
-        if (auto forms = readNoun(notation)) return *forms;
-        if (auto forms = readAdjective(notation)) return *forms;
+        if (auto forms = readVerb(notation)) return std::move(*forms);
+        if (auto forms = readNoun(notation)) return std::move(*forms);
+        if (auto forms = readAdjective(notation)) return std::move(*forms);
+        if (auto forms = readPhrase(notation)) return std::move(*forms);
     }
     // Invariable words given with their variants: "a, ab, abs (c. abl.)", "ex, e (c. abl.)".
     if (!notation.remark.empty() && startsWith(notation.remark, "c. ")) {

@@ -18,10 +18,22 @@ struct StemUse {
     TableId table;
 };
 
+// A phrase as headword ("res publica, rei publicae f", "dies Solis, diei Solis m",
+// "tertius decimus, a, um"): the stems above decline its head word; the words before and after it
+// stay as they are, and an agreeing word declines with it, form for form.
+struct Phrase {
+    std::string before;                // "Jovis " in "Jovis dies"
+    std::string after;                 // " Solis" in "dies Solis"
+    std::vector<StemUse> agreeing;     // "public-" in "res publica"
+    bool agreeingFirst = false;        // the agreeing word stands before the head
+    Gender gender = Gender::None;      // the head noun's gender, which the agreeing word takes
+};
+
 struct EntryForms {
-    std::string className;  // "noun 3", "verb 3io", "adjective 1-2", ... (see entry_class.cpp)
+    const char* className = "";  // "noun 3", "verb 3io", "adjective 1-2", ... (the class readers)
     bool read = true;       // false: the notation is not understood, the headword is the only form
     std::vector<StemUse> stems;
+    std::optional<Phrase> phrase;  // a phrase is not analysed word by word: its words are entries
 
     void add(std::string stem, std::string_view table);
 };
@@ -34,6 +46,7 @@ std::optional<EntryForms> readIrregular(std::string_view lat, const Notation& no
 std::optional<EntryForms> readVerb(const Notation& notation);
 std::optional<EntryForms> readNoun(const Notation& notation);
 std::optional<EntryForms> readAdjective(const Notation& notation);
+std::optional<EntryForms> readPhrase(const Notation& notation);
 
 // The oblique stem of a nominative from the genitive written in the notation ("rex", "regis" ->
 // "reg"; "actio", "onis" -> "action"; "arbiter", "tri" -> "arbitr"), the case ending taken off.

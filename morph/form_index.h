@@ -21,6 +21,8 @@ public:
     // Sorts the records; call once after the last add and before any lookup.
     void finish();
     void clear();
+    // Room for the stems of about this many entries.
+    void reserve(size_t entries);
 
     // Calls visit(entry, tag) for every reading of a matching key.
     template <typename Visit>

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cp1251.h"
+#include "store/cp1251.h"
 
 namespace morph {
 namespace {
@@ -144,6 +144,16 @@ std::vector<std::string> describeAll(const std::vector<Tag>& tags) {
         if (std::find(result.begin(), result.end(), d) == result.end()) result.push_back(std::move(d));
     }
     return result;
+}
+
+bool isSecondary(const Tag& tag) {
+    switch (tag.kind) {
+        case FormKind::Supine:
+        case FormKind::Gerundive: return true;
+        case FormKind::Participle: return tag.tense != Tense::Perf;
+        case FormKind::Finite: return tag.mood == Mood::Imp;
+        default: return false;
+    }
 }
 
 Tag caseForm(Case c, Number n) {

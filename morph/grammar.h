@@ -46,6 +46,12 @@ struct Tag {
     bool operator==(const Tag&) const = default;
 };
 
+// A reading given only when the word has no other: imperatives, supines, gerundives and the
+// present and future participles, which in running text are far rarer than the case forms of
+// nouns and adjectives and the indicative and subjunctive they coincide with (ora, scientia,
+// cultu). The perfect participle is not among them: it is as common as any form.
+bool isSecondary(const Tag& tag);
+
 // The Russian description of a form, e.g. "род. п. мн. ч." or "3 л. ед. ч. перф. действ. изъяв.".
 std::string describe(const Tag& tag);
 // The descriptions of several readings in their order, readings that differ in gender alone

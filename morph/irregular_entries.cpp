@@ -7,15 +7,18 @@ namespace morph {
 
 std::optional<EntryForms> readIrregular(std::string_view lat, const Notation& notation) {
     const TableSet& tables = TableSet::shared();
-    std::string name = "whole:" + std::string(lat);
-    if (!tables.has(name)) {
-        if (notation.parts.empty()) return std::nullopt;
-        const std::string& head = notation.parts[0].text;
-        const bool declinable = notation.parts.size() > 1 || head == "mille" ||
-                                (head == "nihil" && notation.remark == "indecl.");
-        name = "whole:" + head;
-        if (!declinable || !tables.has(name)) return std::nullopt;
-    }
+    if (notation.parts.empty()) return std::nullopt;
+    // A single word is the pronoun only when it declines (mille, nihil); "qui", "quod", "hoc"
+    // alone are adverbs and conjunctions.
+    const std::string& head = notation.parts[0].text;
+    const bool declinable = notation.parts.size() > 1 || head == "mille" ||
+                            (head == "nihil" && notation.remark == "indecl.");
+    if (!declinable) return std::nullopt;
+    // By the first word; by the whole value where one word heads several tables ("quis, quid",
+    // "quis, qua, quid").
+    std::string name = "whole:" + head;
+    if (!tables.has(name)) return std::nullopt;
+    if (std::string full = "whole:" + std::string(lat); tables.has(full)) name = std::move(full);
     EntryForms forms;
     forms.className = "pronoun or irregular word";
     forms.add("", name);

@@ -276,15 +276,41 @@ void addPronouns(TableSet& set) {
     addForm(quiWithCum, "quacum", genderedForm(Case::Abl, Number::Sg, Gender::F));
     addForm(quiWithCum, "quibuscum", genderedForm(Case::Abl, Number::Pl, Gender::M));
     set.add("whole:qui", quiWithCum);
-    const EndingTable quis = pronoun(kQuisM, kQuisM, kQuisN);
+    // The interrogative quis, quid is singular (its plural is that of qui).
+    EndingTable quis;
+    for (const Ending& e : pronoun(kQuisM, kQuisM, kQuisN))
+        if (e.tag.number == Number::Sg) quis.push_back(e);
     set.add("whole:quis", quis);
-    const EndingTable quisIndefinite = pronoun(kQuisM, kQuaF, kQuaN);
+    // The indefinite quis, qua, quid (after si, nisi, ne, num): the singular, and the neuter plural
+    // qua; its other plural forms are those of qui.
+    EndingTable quisIndefinite;
+    for (const Ending& e : pronoun(kQuisM, kQuaF, kQuaN))
+        if (e.tag.number == Number::Sg || e.text == "qua") quisIndefinite.push_back(e);
     set.add("whole:quis, qua, quid", quisIndefinite);
     set.add("whole:aliquis", prefixed(pronoun(kQuisM, kQuaF, kQuaN), "ali"));
     set.add("whole:aliqui", prefixed(pronoun(kQuiM, kQuaF, {"quod", "cujus", "cui", "quod", "quo", "-",
                                                             "qua", "quorum", "quibus", "qua", "quibus", "-"}),
                                      "ali"));
     set.add("whole:siquis", prefixed(quisIndefinite, "si"));
+    set.add("whole:numquis", prefixed(quisIndefinite, "num"));
+    set.add("whole:ecquis", prefixed(quis, "ec"));
+    set.add("whole:nescioquis", prefixed(quis, "nescio"));
+    set.add("whole:ecqui", prefixed(qui, "ec"));
+    for (const char* suffix : {"cumque", "cunque", "nam", "vis", "libet"}) {
+        EndingTable t = suffixed(qui, suffix);
+        for (const char* n : {"quid", "quod"}) {
+            addForm(t, std::string(n) + suffix, genderedForm(Case::Nom, Number::Sg, Gender::N));
+            addForm(t, std::string(n) + suffix, genderedForm(Case::Acc, Number::Sg, Gender::N));
+        }
+        set.add(std::string("whole:qui") + suffix, std::move(t));
+    }
+    EndingTable quisnam = suffixed(quis, "nam");
+    addForm(quisnam, "quaenam", genderedForm(Case::Nom, Number::Sg, Gender::F));
+    set.add("whole:quisnam", std::move(quisnam));
+    EndingTable quispiam = suffixed(pronoun(kQuisM, kQuiF, kQuiN), "piam");
+    addForm(quispiam, "quidpiam", genderedForm(Case::Nom, Number::Sg, Gender::N));
+    addForm(quispiam, "quidpiam", genderedForm(Case::Acc, Number::Sg, Gender::N));
+    set.add("whole:quispiam", std::move(quispiam));
     EndingTable quisque = suffixed(pronoun(kQuisM, kQuiF, kQuiN), "que");
     addForm(quisque, "quidque", genderedForm(Case::Nom, Number::Sg, Gender::N));
     addForm(quisque, "quidque", genderedForm(Case::Acc, Number::Sg, Gender::N));
@@ -352,7 +378,9 @@ void addNouns(TableSet& set) {
     addForm(domus, "domi", caseForm(Case::Loc, Number::Sg));
     set.add("extra:domus", domus);
     set.add("extra:deus", caseTable({"-", "-", "-", "-", "-", "deus", "di/dii", "deum", "dis/diis", "-", "dis/diis", "di/dii"}));
-    EndingTable rus, humus, mille;
+    EndingTable rus, humus, meus;
+    addForm(meus, "mi", genderedForm(Case::Voc, Number::Sg, Gender::M));
+    set.add("extra:meus", meus);
     addForm(rus, "ruri", caseForm(Case::Loc, Number::Sg));
     set.add("extra:rus", rus);
     addForm(humus, "humi", caseForm(Case::Loc, Number::Sg));
@@ -371,6 +399,11 @@ void addIrregularTables(TableSet& set) {
     set.add("possum", possum());
     set.add("fero", fero());
     set.add("eo", eo());
+    // queo and nequeo conjugate like eo but have no imperative.
+    EndingTable withoutImperative;
+    for (const Ending& e : eo())
+        if (e.tag.mood != Mood::Imp) withoutImperative.push_back(e);
+    set.add("eo.noimp", std::move(withoutImperative));
     set.add("volo", volo());
     set.add("nolo", nolo());
     set.add("malo", malo());

@@ -11,7 +11,7 @@
 #include "normalize.h"
 #include "paradigm_layout.h"
 #include "prefix_spelling.h"
-#include "table.h"
+#include "store/table.h"
 
 namespace morph {
 
@@ -31,6 +31,7 @@ struct Lexicon::Impl {
 void Lexicon::Impl::build() {
     if (built) return;
     index.clear();
+    index.reserve(entries.size());
     unread.clear();
     sorted.resize(entries.size());
     for (uint32_t i = 0; i < entries.size(); ++i) sorted[i] = i;
@@ -85,6 +86,25 @@ namespace {
 
 const std::string_view kEnclitics[] = {"que", "ne", "ve"};
 
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Leaves out the unlikely readings of a word: an entry whose every reading is secondary (see
+// isSecondary) when another entry has a primary one, and the common nouns of a capitalised word
+// that is also a proper name. An entry that stays keeps all its readings.
+void keepLikelyReadings(std::vector<std::pair<uint32_t, Tag>>& found, std::string_view word,
+                        const std::vector<std::string>& entries) {
+    std::vector<uint32_t> primary;
+    for (const auto& [entry, tag] : found)
+        if (!isSecondary(tag)) primary.push_back(entry);
+    if (!primary.empty())
+        std::erase_if(found, [&](const auto& r) {
+            return std::find(primary.begin(), primary.end(), r.first) == primary.end();
+        });
+    if (isCapital(word[0]) &&
+        std::any_of(found.begin(), found.end(), [&](const auto& r) { return isCapital(entries[r.first][0]); }))
+        std::erase_if(found, [&](const auto& r) { return !isCapital(entries[r.first][0]); });
+}
+
 }  // namespace
 
 std::vector<Analysis> Lexicon::analyse(std::string_view word) const {
@@ -110,6 +130,7 @@ std::vector<Analysis> Lexicon::analyse(std::string_view word) const {
             if (!found.empty()) break;
         }
     }
+    keepLikelyReadings(found, word, impl_->entries);
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Analysis> result;

@@ -109,6 +109,8 @@ std::optional<EntryForms> singular(const std::string& nom, const GenitivePart& g
     }
     if (gen == "es" && endsWith(nom, "e")) return take(1, "n1greek", "noun 1 Greek");
     if (endsWith(gen, "ei") && endsWith(nom, "es")) return take(2, "n5", "noun 5");
+    if (gen == "ei" && endsWith(nom, "eus")) return take(3, "n3greekeus", "noun 3 Greek");
+    if (gen == "us" && endsWith(nom, "o")) return take(1, "n3greeko", "noun 3 Greek");
     if (gen == "us" || gen == "u") {
         if (endsWith(nom, "us")) return take(2, kUbus.contains(nom) ? "n4ubus" : "n4", "noun 4");
         if (endsWith(nom, "u")) return take(1, "n4n", "noun 4 neuter");
@@ -155,6 +157,21 @@ std::optional<EntryForms> pluralOnly(const std::string& nom, const GenitivePart&
     return std::nullopt;
 }
 
+// Place names of the I and II declensions have a locative: feminine and neuter names (Roma,
+// Corinthus, Tarentum) and plurals (Athenae, Delphi); masculine singulars are names of people.
+void addLocative(EntryForms& forms, const std::string& nom, const GenitivePart& g) {
+    if (nom.empty() || nom[0] < 'A' || nom[0] > 'Z' || forms.stems.empty()) return;
+    const std::string& stem = forms.stems.back().stem;
+    const std::string_view className = forms.className;
+    if (g.plural && (endsWith(nom, "ae") || endsWith(nom, "i") || endsWith(nom, "a")) &&
+        (g.genitive == "arum" || g.genitive == "orum"))
+        forms.add(stem, "loc.pl");
+    else if (!g.plural && className == "noun 1" && g.gender == "f")
+        forms.add(stem, "loc1");
+    else if (!g.plural && startsWith(className, "noun 2") && g.gender != "m")
+        forms.add(stem, "loc2");
+}
+
 }  // namespace
 
 std::optional<EntryForms> readNoun(const Notation& notation) {
@@ -163,7 +180,10 @@ std::optional<EntryForms> readNoun(const Notation& notation) {
     if (nom.find(' ') != std::string::npos) return std::nullopt;
     const auto g = readGenitivePart(notation.parts[1].text);
     if (!g) return std::nullopt;
-    return g->plural ? pluralOnly(nom, *g) : singular(nom, *g);
+    auto forms = g->plural ? pluralOnly(nom, *g) : singular(nom, *g);
+    if (forms) addLocative(*forms, nom, *g);
+    return forms;
 }
+
 
 }  // namespace morph

@@ -29,6 +29,10 @@ std::vector<std::string> otherPrefixSpellings(std::string_view key) {
         if (key.size() > assimilated.size() && key.substr(0, assimilated.size()) == assimilated)
             result.push_back(std::string(plain) + std::string(key.substr(assimilated.size())));
     }
+    // The old spelling vol- for vul- (voltus, volgus, volnus) as Oxford texts print it.
+    if (const size_t at = key.find("uol"); at != std::string_view::npos && at + 3 < key.size() &&
+                                          std::string_view("tgn").find(key[at + 3]) != std::string_view::npos)
+        result.push_back(std::string(key.substr(0, at)) + "uul" + std::string(key.substr(at + 3)));
     return result;
 }
 

@@ -1,5 +1,6 @@
-// The two spellings of an assimilated prefix: adfero / affero, conloco / colloco,
-// inlustris / illustris, obfero / offero, subfero / suffero, exfero / effero.
+// The other spellings a word may be printed in: both spellings of an assimilated prefix (adfero /
+// affero, conloco / colloco, inlustris / illustris, obfero / offero, subfero / suffero, exfero /
+// effero) and the old vol- for vul- (voltus / vultus).
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace morph {
 
-// The other spellings of a matching key's prefix; empty when it begins with none of them.
+// The other spellings of a matching key; empty when it has none.
 std::vector<std::string> otherPrefixSpellings(std::string_view key);
 
 }  // namespace morph

@@ -29,6 +29,9 @@ const Cells kDecl3NeuterI = {"-", "is", "i", "-", "i", "-", "ia", "ium", "ibus",
 const Cells kDecl4 = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibus", "us", "ibus", "us"};
 const Cells kDecl4Ubus = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibus/ubus", "us", "ibus/ubus", "us"};
 const Cells kDecl4Neuter = {"u", "us", "u", "u", "u", "u", "ua", "uum", "ibus", "ua", "ibus", "ua"};
+// Greek nouns: Orpheus, ei m; Dido, us f.
+const Cells kDecl3GreekEus = {"eus", "ei/eos", "eo/ei", "eum/ea", "eo", "eu", "-", "-", "-", "-", "-", "-"};
+const Cells kDecl3GreekO = {"o", "us/onis", "o/oni", "o/onem", "o/one", "o", "-", "-", "-", "-", "-", "-"};
 const Cells kDecl5 = {"es", "ei", "ei", "em", "e", "es", "es", "erum", "ebus", "es", "ebus", "es"};
 
 // --- adjectives
@@ -97,6 +100,8 @@ void addNouns(TableSet& set) {
     addNoun(set, "n4ubus", kDecl4Ubus);
     addNoun(set, "n4n", kDecl4Neuter);
     addNoun(set, "n5", kDecl5);
+    addNoun(set, "n3greekeus", kDecl3GreekEus);
+    addNoun(set, "n3greeko", kDecl3GreekO);
     // The headword as the nominative (and vocative; and accusative for neuters) singular, or as
     // the nominative and vocative plural of a plural-only noun.
     set.add("nom", literal({caseForm(Case::Nom, Number::Sg), caseForm(Case::Voc, Number::Sg)}));
@@ -105,6 +110,14 @@ void addNouns(TableSet& set) {
     set.add("nom.pl", literal({caseForm(Case::Nom, Number::Pl), caseForm(Case::Voc, Number::Pl)}));
     set.add("nom.n.pl", literal({caseForm(Case::Nom, Number::Pl), caseForm(Case::Acc, Number::Pl),
                                  caseForm(Case::Voc, Number::Pl)}));
+    // The locative of place names: Romae, Corinthi, Tarenti; Athenis, Delphis.
+    EndingTable loc1, loc2, locPlural;
+    addForm(loc1, "ae", caseForm(Case::Loc, Number::Sg));
+    addForm(loc2, "i", caseForm(Case::Loc, Number::Sg));
+    addForm(locPlural, "is", caseForm(Case::Loc, Number::Pl));
+    set.add("loc1", std::move(loc1));
+    set.add("loc2", std::move(loc2));
+    set.add("loc.pl", std::move(locPlural));
     Tag invariable;
     set.add("invariable", literal({invariable}));
     Tag headword;
@@ -112,9 +125,29 @@ void addNouns(TableSet& set) {
     set.add("headword", literal({headword}));
 }
 
+EndingTable pluralOnly(const EndingTable& table) {
+    EndingTable plural;
+    for (const Ending& e : table)
+        if (e.tag.number == Number::Pl) plural.push_back(e);
+    return plural;
+}
+
+EndingTable withSuffix(EndingTable table, const std::string& suffix) {
+    for (Ending& e : table) e.text += suffix;
+    return table;
+}
+
 void addAdjectives(TableSet& set) {
     const EndingTable a12 = genderTable(kAdj12M, kAdj12F, kAdj12N);
     set.add("a12", a12);
+    set.add("a12.pl", pluralOnly(a12));
+    // Adjectives with an invariable ending: quantuscumque, qualiscumque, plerique.
+    for (const char* suffix : {"cumque", "cunque"}) {
+        set.add(std::string("a12+") + suffix, withSuffix(a12, suffix));
+        set.add(std::string("a3two+") + suffix, withSuffix(genderTable(kAdj3MF, kAdj3MF, kAdj3N), suffix));
+    }
+    set.add("a12.pl+que", withSuffix(pluralOnly(a12), "que"));
+    set.add("a3cons.pl", pluralOnly(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN)));
     set.add("a12er", genderTable(kAdj12MEr, kAdj12F, kAdj12N));
     set.add("a12pron", genderTable(kPronM, kPronF, kPronN));
     set.add("a12pron.er", genderTable(kPronMEr, kPronF, kPronN));
@@ -134,6 +167,7 @@ void addAdjectives(TableSet& set) {
     // The comparative: "longior" and "longius" are the headword forms, the rest follow the stem
     // "longior-"; the neuter is also the comparative adverb.
     set.add("comp", withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp));
+    set.add("comp.pl", pluralOnly(withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp)));
     set.add("nom.comp.mf", withDegree(literal({genderedForm(Case::Nom, Number::Sg, Gender::M),
                                                genderedForm(Case::Voc, Number::Sg, Gender::M),
                                                genderedForm(Case::Nom, Number::Sg, Gender::F),
@@ -383,6 +417,10 @@ void addRegularTables(TableSet& set) {
     set.add("perf.impers", impersonal(perfectSystem()));
     set.add("supine", supineSystem(Voice::Pass));
     set.add("supine.dep", supineSystem(Voice::None));
+    EndingTable intransitive;
+    for (const Ending& e : supineSystem(Voice::Pass))
+        if (!(e.tag.kind == FormKind::Participle && e.tag.tense == Tense::Perf)) intransitive.push_back(e);
+    set.add("supine.intrans", std::move(intransitive));
     set.add("futpart", futureParticiple());
     set.add("perfpart", retagged(genderTable(kAdj12M, kAdj12F, kAdj12N), [](Tag& tag) {
                 tag.kind = FormKind::Participle;

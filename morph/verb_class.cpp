@@ -120,7 +120,8 @@ std::optional<EntryForms> irregularVerb(const std::vector<NotationPart>& parts) 
         if (infinitive != prefix + v.infinitive) continue;
         EntryForms forms;
         forms.className = v.className;
-        forms.add(prefix, v.table);
+        const bool queo = std::string_view(v.table) == "eo" && endsWith(prefix, "qu");
+        forms.add(prefix, queo ? "eo.noimp" : v.table);
         const bool deponentPerfect = parts.size() == 3 && endsWith(parts[1].text, " sum");
         if (parts.size() >= 3 && !deponentPerfect) {
             addPerfect(forms, expand(parts[1].text, prefix, true), false);
@@ -128,7 +129,11 @@ std::optional<EntryForms> irregularVerb(const std::vector<NotationPart>& parts) 
                 addPerfect(forms, expand(alternative, prefix, true), false);
         }
         if (deponentPerfect) addSupine(forms, words(parts[1].text)[0], "perfpart");
-        if (parts.size() == 4) addSupine(forms, expand(parts[2].text, prefix, false), "supine");
+        // eo itself is intransitive: its supine stem gives the supines and iturus, no passive
+        // participle (its compounds adeo, ineo, transeo have one).
+        const bool eoItself = prefix.empty() && std::string_view(v.table) == "eo";
+        if (parts.size() == 4)
+            addSupine(forms, expand(parts[2].text, prefix, false), eoItself ? "supine.intrans" : "supine");
         return forms;
     }
     return std::nullopt;
@@ -184,7 +189,7 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     const std::string root = present.substr(0, present.size() - c->presentCut);
     if (withSum && parts.size() == 3) {
         // Semi-deponents: audeo, ausus sum, ere.
-        forms.className = std::string("semi-deponent ") + (c->className + 5);
+        forms.className = c->className == std::string_view("verb 2") ? "semi-deponent 2" : "semi-deponent 3";
         forms.add(root, std::string(c->table) + ".act");
         addSupine(forms, expand(second, root, false), "supine.dep");
         return forms;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "form.h"
+#include "ui/form.h"
 #include "texts.h"
 
 TF_about::TF_about(QWidget* parent)
@@ -17,7 +17,7 @@ TF_about::TF_about(QWidget* parent)
       Panel1(new QFrame(this)),
       Label1(new QLabel("SERMOVOX", Panel1)),
       Panel2(new QLabel("ver 1.2 final", Panel1)) {
-    reference::setUpForm(this, "F_about", "About", {441, 362});
+    ui::setUpForm(this, "F_about", "About", {441, 362});
 
     B_close->setObjectName("B_close");
     B_close->setGeometry(0, 336, 441, 25);
@@ -27,7 +27,7 @@ TF_about::TF_about(QWidget* parent)
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(0, 96, 441, 241);
     Memo1->setFrameStyle(QFrame::NoFrame);
-    Memo1->setFont(reference::pixelFont("MS Sans Serif", 16, true));
+    Memo1->setFont(ui::pixelFont("MS Sans Serif", 16, true));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::ClickFocus);
@@ -41,7 +41,7 @@ TF_about::TF_about(QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 8, 425, 73);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(reference::pixelFont("Times New Roman", 64));
+    Label1->setFont(ui::pixelFont("Times New Roman", 64));
 
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(96, 72, 241, 17);
@@ -50,7 +50,7 @@ TF_about::TF_about(QWidget* parent)
 
     setTabOrder(B_close, Memo1);
     B_close->setFocus();
-    reference::centreOnScreen(this);
+    ui::centreOnScreen(this);
 }
 
 void TF_about::B_closeClick() { hide(); }

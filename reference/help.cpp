@@ -4,34 +4,34 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "form.h"
+#include "ui/form.h"
 #include "texts.h"
 
 namespace {
 
-QPlainTextEdit* newMemo(QWidget* parent, const char* name, QRect geometry, const QString& textFile) {
+QPlainTextEdit* newMemo(QWidget* parent, const char* name, QRect geometry) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    memo->setFont(reference::pixelFont("Times New Roman", 16));
+    memo->setFont(ui::pixelFont("Times New Roman", 16));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setPlainText(reference::embeddedText(textFile));
     return memo;
 }
 
 }  // namespace
 
 TF_help::TF_help(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Memo1(newMemo(this, "Memo1", {0, 0, 661, 129}, "help/summary.txt")),
-      Memo2(newMemo(this, "Memo2", {0, 129, 661, 392}, "help/guide.txt")),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      Memo1(newMemo(this, "Memo1", {0, 0, 661, 129})),
+      Memo2(newMemo(this, "Memo2", {0, 129, 661, 392})),
       B_close(new QPushButton("Закрыть", this)) {
-    reference::setUpForm(this, "F_help", "Инструкция для пользователя", {661, 521});
+    ui::setUpForm(this, "F_help", "Инструкция для пользователя", {661, 521});
 
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,6 +45,15 @@ TF_help::TF_help(QWidget* parent)
     connect(B_close, &QPushButton::clicked, this, &TF_help::B_closeClick);
 
     move(203, 117);
+}
+
+void TF_help::showEvent(QShowEvent* event) {
+    if (!textsLoaded_) {
+        textsLoaded_ = true;
+        Memo1->setPlainText(reference::embeddedText("help/summary.txt"));
+        Memo2->setPlainText(reference::embeddedText("help/guide.txt"));
+    }
+    QWidget::showEvent(event);
 }
 
 void TF_help::B_closeClick() { hide(); }

@@ -1,4 +1,5 @@
-// The help window F_help: the short help summary above, the user guide below it.
+// The help window F_help: the short help summary above, the user guide below it. Their texts are
+// read into the views when the window is first shown, not while the program starts.
 #pragma once
 
 #include <QWidget>
@@ -19,4 +20,10 @@ public:
 public slots:
     // Hides the window.
     void B_closeClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool textsLoaded_ = false;
 };

@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "form.h"
+#include "ui/form.h"
 #include "texts.h"
 
 TF_splash::TF_splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
       Image1(new QLabel(this)) {
-    reference::setUpForm(this, "F_splash", "Sermovox", {300, 150});
+    ui::setUpForm(this, "F_splash", "Sermovox", {300, 150});
     Image1->setObjectName("Image1");
     Image1->setPixmap(QPixmap(reference::embeddedPath("splash.bmp")));
     Image1->setGeometry(0, 0, 300, 150);
-    reference::centreOnScreen(this);
+    ui::centreOnScreen(this);
     show();
 }

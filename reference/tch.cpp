@@ -1,12 +1,12 @@
-// The textbook window (see tch.h). All thirteen sections are loaded when the window is made, so
-// choosing a section only switches which view is visible.
+// The textbook window (see tch.h). All thirteen sections are loaded when the window is first shown,
+// so choosing a section only switches which view is visible.
 #include "tch.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "form.h"
+#include "ui/form.h"
 #include "texts.h"
 
 namespace {
@@ -44,7 +44,7 @@ TF_tch::TF_tch(QWidget* parent)
       Memo12(newMemo(12)), Memo13(newMemo(13)),
       B_close(new QPushButton("Закрыть", this)),
       memos_{Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11, Memo12, Memo13} {
-    reference::setUpForm(this, "F_tch", "Учебник", {706, 530});
+    ui::setUpForm(this, "F_tch", "Учебник", {706, 530});
 
     CB_select->setObjectName("CB_select");
     CB_select->setGeometry(8, 504, 225, 21);
@@ -58,7 +58,7 @@ TF_tch::TF_tch(QWidget* parent)
     connect(B_close, &QPushButton::clicked, this, &TF_tch::B_closeClick);
     setTabOrder(CB_select, B_close);
 
-    reference::centreOnScreen(this);
+    ui::centreOnScreen(this);
     FormCreate();
 }
 
@@ -66,16 +66,28 @@ QPlainTextEdit* TF_tch::newMemo(int number) {
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QString("Memo%1").arg(number));
     memo->setGeometry(0, 0, 705, 497);
-    memo->setFont(reference::pixelFont("Courier New", 15));
+    memo->setFont(ui::pixelFont("Courier New", 15));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::ClickFocus);
-    memo->setPlainText(reference::embeddedText(QString("textbook/") + kSections.at(number - 1).file));
     memo->hide();
     return memo;
+}
+
+void TF_tch::loadTexts() {
+    if (textsLoaded_) return;
+    textsLoaded_ = true;
+    for (size_t i = 0; i < memos_.size(); ++i)
+        memos_[i]->setPlainText(
+            reference::embeddedText(QString("textbook/") + kSections.at(i).file));
+}
+
+void TF_tch::showEvent(QShowEvent* event) {
+    loadTexts();
+    QWidget::showEvent(event);
 }
 
 void TF_tch::B_closeClick() { hide(); }

@@ -1,5 +1,6 @@
-// The textbook window F_tch: thirteen sections of Latin grammar in read-only monospaced views, stacked
-// one on another; the section chosen in the list is the one visible view.
+// The textbook window F_tch: thirteen sections of Latin grammar in read-only monospaced views,
+// stacked one on another; the section chosen in the list is the one visible view. The sections'
+// texts are read into the views when the window is first shown, not while the program starts.
 #pragma once
 
 #include <QWidget>
@@ -34,8 +35,13 @@ public slots:
     // Run once when the window is made: selects item 0 and shows Memo1, without running CB_selectChange.
     void FormCreate();
 
-private:
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QPlainTextEdit* newMemo(int number);
+    void loadTexts();
 
     std::array<QPlainTextEdit*, 13> memos_;
+    bool textsLoaded_ = false;
 };

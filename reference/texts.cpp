@@ -5,7 +5,7 @@
 #include <QFile>
 #include <string_view>
 
-#include "qtext.h"
+#include "ui/qtext.h"
 
 static void registerResources() { Q_INIT_RESOURCE(reference); }
 

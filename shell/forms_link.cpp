@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "entries_statement.h"
-#include "forms.h"
+#include "search/entries_statement.h"
+#include "forms/forms.h"
 #include "main.h"
 #include "result_model.h"
 #include "windows.h"

@@ -15,38 +15,33 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <limits>
 
-#include "edit.h"
-#include "error_report.h"
+#include "editor/edit.h"
+#include "ui/error_report.h"
+#include "ui/form.h"
 #include "navigator.h"
-#include "proverb_pick.h"
-#include "qtext.h"
+#include "ticker/proverb_pick.h"
+#include "ui/qtext.h"
 #include "result_grid.h"
 #include "result_model.h"
-#include "statements.h"
-#include "tch.h"
-#include "help.h"
-#include "about.h"
+#include "search/statements.h"
+#include "reference/tch.h"
+#include "reference/help.h"
+#include "reference/about.h"
+#include "ui/whole_text_box.h"
 #include "windows.h"
 
 namespace {
 
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setGeometry(left, top, width, height);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the button while it has the focus, as Space does
     return b;
 }
 
@@ -55,6 +50,21 @@ QLabel* label(QWidget* parent, const char* caption, int left, int top, int width
     l->setGeometry(left, top, width, height);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return l;
+}
+
+// The text of the box that reports a rejected key phrase: the rejected characters as the user typed
+// them, or the reason when every character was accepted (a phrase of too many words).
+QString rejectionText(const search::Search& s, const std::u32string& typed) {
+    if (s.tooManyWords)
+        return QStringLiteral("Ошибка в ключевой фразе. Больше ") +
+               QString::number(search::kMaxWords) + QStringLiteral(" слов.");
+    QString invalid;
+    if (typed.empty())
+        invalid = qtext::toQString(s.invalidText);
+    else
+        for (size_t at : s.rejectedAt) invalid += QString::fromStdU32String(typed.substr(at, 1));
+    return QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid +
+           QStringLiteral("\"");
 }
 
 QString countText(size_t count) { return QString::number(static_cast<qulonglong>(count)); }
@@ -80,7 +90,7 @@ QStringList latinLetterItems() {
 TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
     : QWidget(parent), Query(dataFolder), T_proverb(dataFolder), dataFolder_(dataFolder) {
     setWindowTitle(QStringLiteral("Sermovox v 1.2"));
-    setFont(pixelFont("MS Sans Serif", 11));
+    setFont(ui::pixelFont("MS Sans Serif", 11));
     resize(661, 523);
     makeControls();
     setTabOrder();
@@ -106,7 +116,8 @@ void TF_main::makeControls() {
     Label1 = label(Panel2, "Ключевые слова", 8, 8, 89, 17);
     E_str = new QLineEdit(Panel2);
     E_str->setGeometry(106, 8, 551, 21);
-    E_str->setFont(pixelFont("Times New Roman", 13));
+    E_str->setFont(ui::pixelFont("Times New Roman", 13));
+    E_str->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
 
     Panel1 = new QWidget(this);
@@ -139,9 +150,9 @@ void TF_main::makeControls() {
 
     DataSource1 = new ResultModel(Query, this);
     DBGrid = new ResultGrid(this);
-    DBGrid->setFont(pixelFont("Times New Roman", 13));
+    DBGrid->setFont(ui::pixelFont("Times New Roman", 13));
     DBGrid->setResultModel(DataSource1);
-    DBGrid->horizontalHeader()->setFont(pixelFont("MS Sans Serif", 11));
+    DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current.row()); });
 
@@ -159,7 +170,6 @@ void TF_main::makeControls() {
     SBar->addWidget(messagePanel_);
     SBar->addWidget(proverbPanel_, 1);
 
-    makeSaveDialog();
     Timer = new QTimer(this);
     Timer->setInterval(10000);
     connect(Timer, &QTimer::timeout, this, &TF_main::TimerTimer);
@@ -256,10 +266,7 @@ void TF_main::FormCreate() {
 void TF_main::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-        }
+        ui::centreOnScreen(this);
         E_str->setFocus();
     }
     QWidget::showEvent(event);
@@ -306,7 +313,8 @@ void TF_main::onFocusWindowChanged(QWindow* window) {
     QWindow* previous = lastFocusWindow_;
     lastFocusWindow_ = window;
     if (window != windowHandle() || previous == window) return;
-    if (previous && previous == SaveDialog->windowHandle()) return;  // the save dialog closed
+    if (previous && SaveDialog && previous == SaveDialog->windowHandle())
+        return;  // the save dialog closed
     TimerTimer();
 }
 
@@ -443,15 +451,8 @@ void TF_main::B_enterClick() {
         s_keyfield = s.keyField;
         s_pairfield = s.pairField;
         if (s.rejected) {
-            QString invalid;
-            if (typed.empty())
-                invalid = qtext::toQString(s.invalidText);
-            else
-                for (size_t at : s.rejectedAt) invalid += QString::fromStdU32String(typed.substr(at, 1));
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                            QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid +
-                                QStringLiteral("\""),
-                            QMessageBox::Ok, this);
+            WholeTextBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                             rejectionText(s, typed), QMessageBox::Ok, this);
             box.exec();
             E_str->setFocus();
             messagePanel_->setText(QStringLiteral("Ошибка"));

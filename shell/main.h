@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "query.h"
-#include "table.h"
+#include "store/query.h"
+#include "store/table.h"
 
 class QComboBox;
 class QFrame;
@@ -63,7 +63,9 @@ public:
     QAction* N2;
     QAction* N3;
     QAction* N4;
-    QFileDialog* SaveDialog;
+    // The save dialog, made at its first use: making Qt's file dialog is the costliest part of the
+    // window, and the user should not wait for it at start-up. It then stays, with its file name.
+    QFileDialog* saveDialog();
 
     store::Query Query;
     store::Table T_proverb;
@@ -133,9 +135,8 @@ private:
     std::string s_sql;
     QLabel* messagePanel_;
     QLabel* proverbPanel_;
+    QFileDialog* SaveDialog = nullptr;
     QWindow* lastFocusWindow_ = nullptr;
     bool shownBefore_ = false;
     bool syncing_ = false;
-
-    friend class ResultRows;
 };

@@ -3,26 +3,20 @@
 
 #include <QToolButton>
 
+#include "ui/button_row.h"
+
 Navigator::Navigator(QWidget* parent) : QWidget(parent) {
-    struct ButtonFace {
-        const char* glyph;
-        const char* hint;
-        void (Navigator::*signal)();
-    };
-    const ButtonFace faces[4] = {{"|\u25C0", "First record", &Navigator::firstClicked},
-                           {"\u25C0", "Prior record", &Navigator::priorClicked},
-                           {"\u25B6", "Next record", &Navigator::nextClicked},
-                           {"\u25B6|", "Last record", &Navigator::lastClicked}};
+    const ui::ButtonFace faces[4] = {{"|\u25C0", "First record"},
+                                     {"\u25C0", "Prior record"},
+                                     {"\u25B6", "Next record"},
+                                     {"\u25B6|", "Last record"}};
     const int width = 23;  // four buttons across the navigator's 92 pixels
+    std::vector<QToolButton*> row = ui::makeButtonRow(this, faces, width);
+    void (Navigator::*announce[4])() = {&Navigator::firstClicked, &Navigator::priorClicked,
+                                       &Navigator::nextClicked, &Navigator::lastClicked};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QToolButton(this);
-        b->setText(QString::fromUtf8(faces[i].glyph));
-        b->setToolTip(QString::fromLatin1(faces[i].hint));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(i * width, 0, width, 25);
-        connect(b, &QToolButton::clicked, this, faces[i].signal);
-        buttons_[i] = b;
+        buttons_[i] = row[i];
+        connect(row[i], &QToolButton::clicked, this, announce[i]);
     }
     setFocusPolicy(Qt::NoFocus);
     setState(false, true, true);

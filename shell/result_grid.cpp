@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "result_model.h"
+#include "ui/form.h"
 
 ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -24,10 +25,7 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent) {
     setFrameShadow(QFrame::Sunken);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     // The selection stays visible, in its active colours, while the grid has no focus.
-    QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(p);
+    ui::keepSelectionVisible(this);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &ResultGrid::exchangeColumns);
 }
 
@@ -60,7 +58,27 @@ void ResultGrid::keyPressEvent(QKeyEvent* event) {
 
 void ResultGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) emit dataCellReleased();
+    QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && (indexAt(at).isValid() || onBlankFirstRow(at)))
+        emit dataCellReleased();
+}
+
+bool ResultGrid::onBlankFirstRow(const QPoint& viewportPos) const {
+    if (!model() || model()->rowCount() > 0) return false;
+    QHeaderView* header = horizontalHeader();
+    int right = header->sectionViewportPosition(header->logicalIndex(header->count() - 1)) +
+                header->sectionSize(header->logicalIndex(header->count() - 1));
+    return viewportPos.x() >= 0 && viewportPos.x() < right && viewportPos.y() >= 0 &&
+           viewportPos.y() < verticalHeader()->defaultSectionSize();
+}
+
+QItemSelectionModel::SelectionFlags ResultGrid::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
+    QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect) ||
+        command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 void ResultGrid::contextMenuEvent(QContextMenuEvent* event) { emit popupRequested(event->globalPos()); }

@@ -1,7 +1,7 @@
 // The result model.
 #include "result_model.h"
 
-#include "qtext.h"
+#include "ui/qtext.h"
 
 ResultModel::ResultModel(store::Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {}
 

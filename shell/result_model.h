@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <array>
 
-#include "query.h"
+#include "store/query.h"
 
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT

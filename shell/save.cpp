@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "error_report.h"
-#include "list_file.h"
+#include "ui/error_report.h"
+#include "export/list_file.h"
 #include "main.h"
-#include "qtext.h"
+#include "ui/qtext.h"
 #include "result_model.h"
 
 // The result list as the save walks it: the grid's two columns of the current row.
@@ -29,6 +29,11 @@ private:
     TF_main& w_;
 };
 
+QFileDialog* TF_main::saveDialog() {
+    if (!SaveDialog) makeSaveDialog();
+    return SaveDialog;
+}
+
 void TF_main::makeSaveDialog() {
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -43,9 +48,10 @@ void TF_main::makeSaveDialog() {
 
 void TF_main::B_saveClick() {
     errors::guarded([this] {
-        if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return;
-        QString path = SaveDialog->selectedFiles().first();
-        SaveDialog->selectFile(path);  // the next save offers the name last chosen
+        QFileDialog* dialog = saveDialog();
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+        QString path = dialog->selectedFiles().first();
+        dialog->selectFile(path);  // the next save offers the name last chosen
         setMessage(QStringLiteral("Запись в файл..."));
         ResultRows rows(*this);
         std::string key = qtext::fromQString(E_str->text());

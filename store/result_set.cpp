@@ -5,16 +5,9 @@
 
 namespace store {
 
-ResultSet::ResultSet(sql::Column first, sql::Column second, std::vector<std::shared_ptr<const dbf::Image>> images,
-                     std::vector<ResultRow> rows)
-    : first_(first),
-      second_(second),
-      storage_(images.begin(), images.end()),
-      rows_(rows.begin(), rows.end()) {}
-
 ResultSet::ResultSet(sql::Column first, sql::Column second, std::shared_ptr<const void> storage,
                      Rows rows)
-    : first_(first), second_(second), storage_{std::move(storage)}, rows_(std::move(rows)) {}
+    : first_(first), second_(second), storage_(std::move(storage)), rows_(std::move(rows)) {}
 
 std::optional<size_t> ResultSet::columnIndex(std::string_view name) const {
     for (size_t i = 0; i < 2; ++i) {

@@ -1,6 +1,6 @@
 // The rows a statement returns: pairs of values in the selected columns' order, sorted and distinct.
-// The values are views into storage the result keeps alive: the table images, or the bytes a
-// statement copied out of the tables.
+// The values are views into storage the result keeps alive: the bytes a statement copied out of the
+// tables.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "dbf_image.h"
 #include "large_alloc.h"
 #include "sql_statement.h"
 
@@ -23,8 +22,6 @@ class ResultSet {
 public:
     using Rows = std::vector<ResultRow, detail::LargeAllocator<ResultRow>>;
 
-    ResultSet(sql::Column first, sql::Column second, std::vector<std::shared_ptr<const dbf::Image>> images,
-              std::vector<ResultRow> rows);
     ResultSet(sql::Column first, sql::Column second, std::shared_ptr<const void> storage,
               Rows rows);
 
@@ -40,7 +37,7 @@ public:
 private:
     sql::Column first_;
     sql::Column second_;
-    std::vector<std::shared_ptr<const void>> storage_;
+    std::shared_ptr<const void> storage_;
     Rows rows_;
 };
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <random>
 
-#include "table.h"
+#include "store/table.h"
 
 namespace ticker {
 

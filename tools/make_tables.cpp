@@ -4,8 +4,8 @@
 //   ruslatx.dbf and proverbx.dbf empty, for the user's own entries.
 #include <iostream>
 
-#include "dbf_writer.h"
-#include "engine_error.h"
+#include "store/dbf_writer.h"
+#include "store/engine_error.h"
 #include "table_layouts.h"
 #include "table_sources.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "engine_error.h"
-#include "lexicon.h"
-#include "utf8_output.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
+#include "morph/lexicon.h"
+#include "store/utf8_output.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <new>
 #include <optional>
 
-#include "cp1251.h"
-#include "engine_error.h"
-#include "query.h"
-#include "utf8_output.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
+#include "store/query.h"
+#include "store/utf8_output.h"
 
 namespace {
 

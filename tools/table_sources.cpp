@@ -5,8 +5,8 @@
 #include <fstream>
 #include <set>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 
 namespace tools {
 namespace {

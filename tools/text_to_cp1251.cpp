@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -1,10 +1,21 @@
-// Start-up speed of the real program at scale.
+// Start-up speed of the real program: on a real X server against a bare Qt window, and at scale.
 //
-//   startup_bench [--rows N] [--extra-rows N] [--runs K] [--shipped DIR] [--work DIR] [--no-forms]
-//   startup_bench --smoke          (a quick run on tiny tables, for the test command)
+//   startup_bench [--rows N] [--extra-rows N] [--runs K] [--shown-runs K] [--shipped DIR] [--work
+//   DIR] startup_bench --shown-only     (the real X server comparison alone) startup_bench --smoke
+//   (a quick run on tiny tables, for the test command); --no-forms leaves out the index of Latin
+//   forms and the forms window, for the figures without them
 //
-// For two sets of tables (the shipped ones, and a synthetic dictionary of N rows, 1,000,000 by
-// default, with the shipped proverbs), it starts a fresh process K times. Each process does what
+// Every measured process makes its windows with the program's own start-up sequence
+// (startup::prepareApplication and startup::makeWindows, as shell/program.cpp does).
+//
+// First, on the shipped tables, under an Xvfb server of its own with the xcb platform (skipped when
+// Xvfb is not installed): the time from just before the process is spawned until the main window is
+// shown (its first paint on the X server finished), against a process that shows a bare QWidget of
+// the main window's size the same way. The two alternate, K times each (--shown-runs, 15 by
+// default).
+//
+// Then, for two sets of tables (the shipped ones, and a synthetic dictionary of N rows, 1,000,000
+// by default, with the shipped proverbs), it starts a fresh process K times. Each process does what
 // the program entry does (splash, the five windows in their order, the main window shown) on the
 // offscreen platform and reports back:
 //   - listed: the time from just before the process was spawned until the main window's grid has
@@ -14,18 +25,17 @@
 //   - how the grid answers at that size: "В конец" (the last row made current, scrolled into view
 //     and painted), "В начало", the scroll bar dragged to the end, and one Page Down.
 // Start-up is measured in a separate process each time, so nothing is warm but the file cache.
-// --no-forms leaves out the index of Latin forms and the forms window, for the figures without them.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,19 +49,17 @@
 #include <string>
 #include <vector>
 
-#include "about.h"
-#include "edit.h"
-#include "forms.h"
-#include "forms_index.h"
-#include "reading_start.h"
-#include "help.h"
-#include "main.h"
-#include "result_grid.h"
-#include "result_model.h"
-#include "splash.h"
-#include "synthetic.h"
-#include "tch.h"
-#include "windows.h"
+#include "reference/about.h"
+#include "editor/edit.h"
+#include "reference/help.h"
+#include "shell/main.h"
+#include "shell/result_grid.h"
+#include "shell/result_model.h"
+#include "reference/splash.h"
+#include "bench/synthetic.h"
+#include "reference/tch.h"
+#include "shell/windows.h"
+#include "shell/startup.h"
 
 extern char** environ;
 
@@ -103,35 +111,36 @@ double timed(QWidget* grid, const std::function<void()>& action) {
     return msSince(start);
 }
 
-int child(int argc, char** argv, const fs::path& folder) {
-    // The program entry's order (shell/program.cpp), on the offscreen platform given by -platform.
+void printReport(const std::map<std::string, std::string>& report) {
+    for (const auto& [key, value] : report) std::printf("%s=%s\n", key.c_str(), value.c_str());
+    std::fflush(stdout);
+}
+
+// The program's start-up on the platform given by -platform. With "shown" it ends once the main
+// window has been shown; otherwise once its grid has listed the rows and answered the moves.
+int child(int argc, char** argv, const fs::path& folder, bool shownOnly) {
+    bool withForms = true;
+    for (int i = 1; i < argc; ++i) withForms = withForms && std::strcmp(argv[i], "--no-forms") != 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Sermovox"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/reference/icons/sermovox-48.png")));
-    auto splash = std::make_unique<TF_splash>();
-    splash->show();
-    splash->raise();
-    splash->repaint();
-    QApplication::processEvents();
-    const bool withForms = !(argc >= 4 && std::strcmp(argv[3], "--no-forms") == 0);
-    forms::Index formsIndex(folder);
+    long long appNs = nowNs();
+    startup::prepareApplication();
     try {
-        F_main = new TF_main(folder);
-        F_tch = new TF_tch;
-        F_about = new TF_about;
-        F_help = new TF_help;
-        F_edit = new TF_edit(folder);
-        if (withForms) F_forms = new TF_forms(formsIndex);
+        startup::makeWindows(folder, withForms ? startup::Forms::Made : startup::Forms::LeftOut);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;
     }
     long long madeNs = nowNs();
-    splash.reset();
 
     std::map<std::string, std::string> report;
+    FirstPaint shown([&] {
+        report["shown_ns"] = std::to_string(nowNs());
+        if (shownOnly) QApplication::quit();
+    });
+    F_main->installEventFilter(&shown);
     ResultGrid* grid = F_main->DBGrid;
     FirstPaint firstPaint([&] {
+        if (shownOnly) return;
         report["listed_ns"] = std::to_string(nowNs());
         int rows = F_main->DataSource1->rowCount();
         report["rows"] = std::to_string(rows);
@@ -152,19 +161,33 @@ int child(int argc, char** argv, const fs::path& folder) {
     grid->viewport()->installEventFilter(&firstPaint);
     F_main->show();
     F_main->activateWindow();
-    if (withForms) forms::startReadingAfterFirstPaint(formsIndex, F_main->DBGrid->viewport());
+    startup::startReadingForms();
     int result = QApplication::exec();
+    report["app_ns"] = std::to_string(appNs);
     report["made_ns"] = std::to_string(madeNs);
     report["hwm_kb"] = std::to_string(peakRssKb());
+    startup::destroyWindows();
+    printReport(report);
+    return result;
+}
 
-    delete F_forms;
-    delete F_edit;
-    delete F_help;
-    delete F_about;
-    delete F_tch;
-    delete F_main;
-    for (const auto& [key, value] : report) std::printf("%s=%s\n", key.c_str(), value.c_str());
-    std::fflush(stdout);
+// The peer: a bare QWidget of the main window's size, shown the same way.
+int bareChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::map<std::string, std::string> report;
+    report["app_ns"] = std::to_string(nowNs());
+    QWidget window;
+    window.resize(661, 523);
+    report["made_ns"] = std::to_string(nowNs());
+    FirstPaint shown([&] {
+        report["shown_ns"] = std::to_string(nowNs());
+        QApplication::quit();
+    });
+    window.installEventFilter(&shown);
+    window.show();
+    window.activateWindow();
+    int result = QApplication::exec();
+    printReport(report);
     return result;
 }
 
@@ -180,9 +203,26 @@ struct Run {
     double toEndMs = 0, toStartMs = 0, scrollEndMs = 0, pageDownMs = 0;
 };
 
-bool withForms = true;
+// What a measured process reported, and when it was spawned.
+struct Report {
+    long long spawnNs = 0;
+    std::map<std::string, std::string> values;
 
-Run measure(const std::string& self, const fs::path& folder) {
+    double number(const char* key) const {
+        auto it = values.find(key);
+        if (it == values.end())
+            throw std::runtime_error(std::string("the measured process did not report ") + key);
+        return std::stod(it->second);
+    }
+    double msAfterSpawn(const char* key) const {
+        return (number(key) - static_cast<double>(spawnNs)) / 1e6;
+    }
+};
+
+// Spawns this program with the arguments given and the display given (none: the environment's),
+// and reads its report.
+Report spawnChild(const std::string& self, std::vector<std::string> arguments,
+                  const std::string& display = {}) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -192,14 +232,22 @@ Run measure(const std::string& self, const fs::path& folder) {
     // The platform's chatter goes to a file, shown only when the process fails.
     std::string errors = (fs::temp_directory_path() / ("sermovox-startup-" + std::to_string(getpid()) + ".err")).string();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string folderText = folder.string();
-    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>("--child"), folderText.data()};
-    if (!withForms) args.push_back(const_cast<char*>("--no-forms"));
-    for (const char* more : {"-platform", "offscreen"}) args.push_back(const_cast<char*>(more));
+    arguments.insert(arguments.begin(), self);
+    std::vector<char*> args;
+    for (std::string& a : arguments) args.push_back(a.data());
     args.push_back(nullptr);
-    long long spawnNs = nowNs();
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (display.empty() || std::strncmp(*e, "DISPLAY=", 8) != 0) environment.emplace_back(*e);
+    if (!display.empty()) environment.push_back("DISPLAY=" + display);
+    std::vector<char*> env;
+    for (std::string& e : environment) env.push_back(e.data());
+    env.push_back(nullptr);
+
+    Report report;
+    report.spawnNs = nowNs();
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
+    int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(rc));
@@ -215,17 +263,28 @@ Run measure(const std::string& self, const fs::path& folder) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the measured process failed:\n" + errorText);
 
-    std::map<std::string, std::string> values;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         auto eq = line.find('=');
-        if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+        if (eq != std::string::npos) report.values[line.substr(0, eq)] = line.substr(eq + 1);
     }
-    auto number = [&](const char* key) {
-        auto it = values.find(key);
-        if (it == values.end()) throw std::runtime_error(std::string("the measured process did not report ") + key);
-        return std::stod(it->second);
-    };
+    return report;
+}
+
+// Whether the measured program makes the forms window and its index (--no-forms: not).
+bool withForms = true;
+
+// The arguments of a measured program's process.
+std::vector<std::string> programArguments(const char* kind, const fs::path& folder, const char* platform) {
+    std::vector<std::string> arguments{kind, folder.string(), "-platform", platform};
+    if (!withForms) arguments.push_back("--no-forms");
+    return arguments;
+}
+
+Run measure(const std::string& self, const fs::path& folder) {
+    Report report = spawnChild(self, programArguments("--child", folder, "offscreen"));
+    auto number = [&](const char* key) { return report.number(key); };
+    const long long spawnNs = report.spawnNs;
     Run r;
     r.listedMs = (number("listed_ns") - static_cast<double>(spawnNs)) / 1e6;
     r.madeMs = (number("made_ns") - static_cast<double>(spawnNs)) / 1e6;
@@ -238,6 +297,114 @@ Run measure(const std::string& self, const fs::path& folder) {
     r.scrollEndMs = number("scroll_end_ms");
     r.pageDownMs = number("page_down_ms");
     return r;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// An Xvfb server of the benchmark's own, on the first free display from :90, ended with the run.
+class Xvfb {
+  public:
+    Xvfb() {
+        std::string program = findProgram("Xvfb");
+        if (program.empty()) return;
+        for (int n = 90; n < 190; ++n)
+            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
+                !fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                number_ = n;
+                break;
+            }
+        if (number_ < 0) return;
+        std::string display = ":" + std::to_string(number_);
+        std::vector<std::string> arguments{program,       display,     "-screen", "0",
+                                           "1024x768x24", "-nolisten", "tcp"};
+        std::vector<char*> args;
+        for (std::string& a : arguments) args.push_back(a.data());
+        args.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            pid_ = -1;
+            return;
+        }
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number_);
+        for (int i = 0; i < 100 && !fs::exists(socket); ++i) usleep(50'000);
+        if (fs::exists(socket)) display_ = display;
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    // ":N", or empty when no server could be started.
+    const std::string& display() const { return display_; }
+
+  private:
+    static std::string findProgram(const char* name) {
+        const char* path = std::getenv("PATH");
+        std::istringstream folders(path ? path : "/usr/bin:/bin");
+        for (std::string folder; std::getline(folders, folder, ':');)
+            if (access((folder + "/" + name).c_str(), X_OK) == 0) return folder + "/" + name;
+        return {};
+    }
+
+    int number_ = -1;
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The main window shown on a real X server against a bare window of the same size, runs
+// alternating.
+bool runShownCase(const std::string& self, const fs::path& folder, int runs, double targetRatio) {
+    Xvfb server;
+    if (server.display().empty()) {
+        std::printf(
+            "main window shown on a real X server: skipped (no Xvfb; tools/setup.sh installs "
+            "it)\n");
+        return true;
+    }
+    // Per peer: the application object made, the windows made, the window shown (after the spawn).
+    std::vector<double> program, bare, programApp, bareApp, programMade, bareMade;
+    for (int i = 0; i < runs; ++i) {
+        Report p = spawnChild(self, programArguments("--child-shown", folder, "xcb"), server.display());
+        program.push_back(p.msAfterSpawn("shown_ns"));
+        programApp.push_back(p.msAfterSpawn("app_ns"));
+        programMade.push_back(p.msAfterSpawn("made_ns"));
+        Report b = spawnChild(self, {"--child-bare", "-platform", "xcb"}, server.display());
+        bare.push_back(b.msAfterSpawn("shown_ns"));
+        bareApp.push_back(b.msAfterSpawn("app_ns"));
+        bareMade.push_back(b.msAfterSpawn("made_ns"));
+    }
+    double ratio = median(program) / median(bare);
+    std::printf(
+        "main window shown on a real X server (Xvfb %s, xcb), shipped tables, %d runs each:\n",
+        server.display().c_str(), runs);
+    auto line = [](const char* peer, const std::vector<double>& shown,
+                   const std::vector<double>& app, const std::vector<double>& made) {
+        std::printf(
+            "  %-16s  shown: median %6.1f ms  best %6.1f ms  worst %6.1f ms   (application %.1f "
+            "ms, "
+            "windows made %.1f ms)\n",
+            peer, median(shown), *std::min_element(shown.begin(), shown.end()),
+            *std::max_element(shown.begin(), shown.end()), median(app), median(made));
+    };
+    line("program", program, programApp, programMade);
+    line("bare Qt window", bare, bareApp, bareMade);
+    std::printf("  program / bare    %.2f\n", ratio);
+    if (targetRatio <= 0) return true;
+    bool met = ratio <= targetRatio;
+    std::printf("  target: at most %.2f x the bare window: %s\n", targetRatio,
+                met ? "met" : "MISSED");
+    return met;
 }
 
 double tablesMb(const fs::path& folder) {
@@ -255,11 +422,6 @@ void makeTables(const fs::path& folder, const fs::path& shipped, size_t rows, si
     for (const char* name : {"proverb.dbf", "proverbx.dbf"})
         fs::copy_file(shipped / name, folder / name, fs::copy_options::overwrite_existing);
     std::printf("  (made %zu + %zu dictionary rows in %.1f s)\n", rows, extraRows, msSince(start) / 1000.0);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 struct Target {
@@ -313,7 +475,9 @@ int driver(int argc, char** argv) {
     size_t rows = 1'000'000;
     size_t extraRows = 1'000;
     int runs = 5;
+    int shownRuns = 15;
     bool smoke = false;
+    bool shownOnly = false;
     fs::path shipped = SERMOVOX_SHIPPED_TABLES;
     fs::path work;
     for (int i = 1; i < argc; ++i) {
@@ -325,9 +489,13 @@ int driver(int argc, char** argv) {
         if (a == "--rows") rows = std::stoul(value());
         else if (a == "--extra-rows") extraRows = std::stoul(value());
         else if (a == "--runs") runs = std::stoi(value());
+        else if (a == "--shown-runs")
+            shownRuns = std::stoi(value());
         else if (a == "--shipped") shipped = value();
         else if (a == "--work") work = value();
         else if (a == "--smoke") smoke = true;
+        else if (a == "--shown-only")
+            shownOnly = true;
         else if (a == "--no-forms") withForms = false;
         else throw std::runtime_error("unknown argument " + a);
     }
@@ -335,6 +503,7 @@ int driver(int argc, char** argv) {
         rows = 2000;
         extraRows = 20;
         runs = 1;
+        shownRuns = 1;
     }
     std::string self = fs::canonical("/proc/self/exe").string();
     bool ownWork = work.empty();
@@ -342,6 +511,8 @@ int driver(int argc, char** argv) {
     bool ok = true;
     try {
         // Targets are judged on full runs only; the smoke run checks that everything works.
+        ok = runShownCase(self, shipped, shownRuns, smoke ? 0 : 1.25) && ok;
+        if (shownOnly) return ok ? 0 : 1;
         ok = runCase(self, "shipped tables", shipped, runs, smoke ? Target{0, 0} : Target{300, 0}) && ok;
         fs::path synthetic = work / ("rows-" + std::to_string(rows));
         makeTables(synthetic, shipped, rows, extraRows);
@@ -358,7 +529,11 @@ int driver(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return child(argc, argv, argv[2]);
+        if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+            return child(argc, argv, argv[2], false);
+        if (argc >= 3 && std::strcmp(argv[1], "--child-shown") == 0)
+            return child(argc, argv, argv[2], true);
+        if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0) return bareChild(argc, argv);
         return driver(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());

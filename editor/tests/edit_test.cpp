@@ -1,7 +1,7 @@
 // The editor window over small fixture tables: its layout, the navigator, the dataset states as the
 // user meets them through the grid, the keys and the buttons, what reaches the file (read back from
 // disk after each write), refusals and failures, and its work with the main window.
-#include "edit.h"
+#include "editor/edit.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "dbf_image.h"
-#include "fixture.h"
-#include "main.h"
-#include "modal.h"
-#include "result_model.h"
-#include "windows.h"
+#include "store/dbf_image.h"
+#include "store/tests/fixture.h"
+#include "shell/main.h"
+#include "shell/tests/modal.h"
+#include "shell/result_model.h"
+#include "shell/windows.h"
 
 using store::testing::utf;
 using State = store::Table::State;
@@ -319,6 +319,56 @@ class EditTest : public QObject {
         QCOMPARE(disk(proverbs ? proverbx() : ruslatx()).last(),
                  QStringLiteral("Dum spiro, spero|Пока дышу, надеюсь"));
         QCOMPARE(disk(proverbs ? proverbx() : ruslatx()).size(), before + 1);
+    }
+
+    void tabLeavesTheGridAtItsEnds_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("typing");    // a cell editor open with a change in it
+        QTest::addColumn<QString>("focus");  // "grid", "B_base" or "B_close"
+        int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("Tab on the last cell") << 1 << 1 << 0 << false << "B_base";
+        QTest::newRow("Tab typing in the last cell") << 1 << 1 << 0 << true << "B_base";
+        QTest::newRow("Tab on an inner cell") << 1 << 0 << 0 << false << "grid";
+        QTest::newRow("Shift+Tab on the first cell") << 0 << 0 << shift << false << "B_close";
+        QTest::newRow("Shift+Tab typing in the first cell") << 0 << 0 << shift << true << "B_close";
+        QTest::newRow("Shift+Tab on an inner cell") << 0 << 1 << shift << false << "grid";
+        QTest::newRow("Ctrl+Tab on an inner cell") << 0 << 0 << ctrl << false << "B_base";
+        QTest::newRow("Ctrl+Shift+Tab on an inner cell")
+            << 1 << 1 << (ctrl | shift) << false << "B_close";
+    }
+
+    void tabLeavesTheGridAtItsEnds() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, modifiers);
+        QFETCH(bool, typing);
+        QFETCH(QString, focus);
+        clickCell(row, column);
+        if (typing) {
+            press(Nav::Edit);
+            type(QStringLiteral("x"));
+            QVERIFY(this->typing());
+        }
+        auto mods = Qt::KeyboardModifiers(modifiers);
+        key(mods & Qt::ShiftModifier && !(mods & Qt::ControlModifier) ? Qt::Key_Backtab
+                                                                      : Qt::Key_Tab,
+            mods);
+        QWidget* expected = focus == "grid"     ? static_cast<QWidget*>(e->DB_edit)
+                            : focus == "B_base" ? e->B_base
+                                                : e->B_close;
+        QCOMPARE(QApplication::focusWidget(), expected);
+        if (focus == "grid")
+            QVERIFY(gridRow() == row && e->DB_edit->currentIndex().column() != column);
+        if (typing) {
+            QCOMPARE(cell(row, column), QStringLiteral("x"));  // the typed text went into the row
+            QCOMPARE(state(), State::Edit);
+        }
+        // The way back: Shift+Tab from the button after the grid, Tab from the one before it.
+        key(focus == "B_base" ? Qt::Key_Backtab : Qt::Key_Tab,
+            focus == "B_base" ? Qt::ShiftModifier : Qt::NoModifier);
+        if (focus != "grid") QCOMPARE(QApplication::focusWidget(), e->DB_edit);
     }
 
     void anUntouchedNewRowIsDropped_data() {

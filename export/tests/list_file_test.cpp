@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "engine_error.h"
-#include "fixture.h"
-#include "list_file.h"
+#include "store/engine_error.h"
+#include "store/tests/fixture.h"
+#include "export/list_file.h"
 
 namespace exporter {
 namespace {

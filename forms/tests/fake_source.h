@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "forms_source.h"
+#include "forms/forms_source.h"
 
 namespace forms::testing {
 

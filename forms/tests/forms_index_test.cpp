@@ -1,12 +1,12 @@
 // The index of both dictionary tables: the entries of the shipped table read on another thread, and
 // the user's table read again as soon as its file changes (an entry posted in the editor).
-#include "forms_index.h"
+#include "forms/forms_index.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "fixture.h"
+#include "store/tests/fixture.h"
 
 namespace forms {
 namespace {

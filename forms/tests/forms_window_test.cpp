@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "fake_source.h"
-#include "fixture.h"
-#include "forms.h"
+#include "store/tests/fixture.h"
+#include "forms/forms.h"
 
 using store::testing::cp;
 

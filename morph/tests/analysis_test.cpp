@@ -3,8 +3,8 @@
 // entries that are not read but still found by their headword.
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
-#include "lexicon.h"
+#include "store/cp1251.h"
+#include "morph/lexicon.h"
 
 namespace morph {
 namespace {
@@ -15,10 +15,11 @@ const char* const kEntries[] = {
     "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
     "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
     "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "dies Solis, diei Solis m", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
+    "Pan, Panos m", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
     "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
     "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
-    "deus, i m", "domus, us f", "dico, dixi, dictum, ere"};
+    "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
+    "Sulla, ae m"};
 
 class Analysis : public ::testing::Test {
 protected:
@@ -92,6 +93,9 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
         {"factus", "fio, factus sum, fieri", "причастие перф. страд. им. п. ед. ч. м. р."},
         {"dis", "deus, i m", "дат. п. мн. ч."},
         {"domi", "domus, us f", "местн. п. ед. ч."},
+        {"Romae", "Roma, ae f", "местн. п. ед. ч."},
+        {"Athenis", "Athenae, arum f pl", "местн. п. мн. ч."},
+        {"Corinthi", "Corinthus, i f", "местн. п. ед. ч."},
         {"dic", "dico, dixi, dictum, ere", "2 л. ед. ч. наст. действ. повелит."},
         {"neque", "neque", "неизм."},
     };
@@ -100,6 +104,10 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
         EXPECT_NE(("; " + readings + ";").find("; " + std::string(c.reading) + ";"), std::string::npos)
             << c.word << " -> " << c.lat << ": " << readings;
     }
+}
+
+TEST_F(Analysis, PersonalNamesHaveNoLocative) {
+    EXPECT_EQ(grammar("Sullae", "Sulla, ae m"), "род. п. ед. ч.; дат. п. ед. ч.; им. п. мн. ч.; зв. п. мн. ч.");
 }
 
 TEST_F(Analysis, EncliticIsTakenOffOnlyWhenTheWordIsNotFoundWhole) {
@@ -114,12 +122,20 @@ TEST_F(Analysis, UnknownWordsAndNonWordsHaveNoReading) {
     EXPECT_TRUE(lexicon_->analyse(store::cp1251::fromUtf8("вода")).empty());
 }
 
-TEST_F(Analysis, UnreadEntryIsKeptAndListed) {
-    EXPECT_EQ(grammar("dies", "dies Solis, diei Solis m"), "-");
+TEST_F(Analysis, UnreadEntryIsFoundByItsHeadwordAndListed) {
+    EXPECT_EQ(grammar("Pan", "Pan, Panos m"), "заглавное слово");
+    EXPECT_EQ(grammar("Panos", "Pan, Panos m"), "-");
     const std::vector<std::string> unread = lexicon_->unreadEntries();
     ASSERT_EQ(unread.size(), 1u);
-    EXPECT_EQ(unread[0], "dies Solis, diei Solis m");
-    EXPECT_TRUE(lexicon_->contains("dies Solis, diei Solis m"));
+    EXPECT_EQ(unread[0], "Pan, Panos m");
+}
+
+TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {
+    EXPECT_EQ(grammar("publicae", "res publica, rei publicae f"), "-");
+    EXPECT_TRUE(lexicon_->contains("res publica, rei publicae f"));
+    const std::vector<std::string> lines = lexicon_->paradigm("res publica, rei publicae f");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("rerum publicarum") != std::string::npos; }));
 }
 
 TEST(Lexicon, AddedEntryIsAnalysedAfterTheIndexWasBuilt) {

@@ -1,8 +1,12 @@
 // Reading the headword notation: every entry class, and the oblique stems of the III declension.
 #include <gtest/gtest.h>
 
-#include "entry_class.h"
-#include "generator.h"
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "morph/entry_class.h"
+#include "morph/generator.h"
 
 namespace morph {
 namespace {
@@ -12,11 +16,13 @@ struct ClassCase {
     const char* className;
 };
 
+void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.lat; }
+
 class EntryClass : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(EntryClass, IsReadFromTheNotation) {
     const EntryForms forms = readEntry(GetParam().lat);
-    EXPECT_EQ(forms.className, GetParam().className) << GetParam().lat;
+    EXPECT_STREQ(forms.className, GetParam().className) << GetParam().lat;
     EXPECT_EQ(forms.read, std::string_view(GetParam().className) != "unread");
 }
 
@@ -61,7 +67,39 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"hic, haec, hoc", "pronoun or irregular word"},
         ClassCase{"inquam, inquit", "pronoun or irregular word"},
         ClassCase{"vis, vis f", "pronoun or irregular word"},
-        ClassCase{"dies Solis, diei Solis m", "unread"}));
+        ClassCase{"bini, ae, a", "adjective plural only"}, ClassCase{"plerique, pleraeque, pleraque", "adjective plural only"},
+        ClassCase{"quantuscumque, quantacumque, quantumcumque", "adjective with -cumque"},
+        ClassCase{"Orpheus, ei m", "noun 3 Greek"}, ClassCase{"Dido, us f", "noun 3 Greek"},
+        ClassCase{"quivis, quaevis, quodvis (quidvis)", "pronoun or irregular word"},
+        ClassCase{"-que", "invariable"},
+        ClassCase{"dies Solis, diei Solis m", "phrase"}, ClassCase{"res publica, rei publicae f", "phrase"},
+        ClassCase{"tertius decimus, a, um", "phrase"}, ClassCase{"Pan, Panos m", "unread"},
+        ClassCase{"paterfamilias, patrisfamilias m", "unread"}),
+    // Named by the case's number and headword, so that the test names stay the same from run to run.
+    [](const ::testing::TestParamInfo<ClassCase>& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (const char* c = info.param.lat; *c && *c != ','; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(Phrase, DeclinesItsHeadWithTheAgreeingWordAndKeepsTheRest) {
+    auto formsOf = [](const char* lat, Case c, Number n) {
+        std::string text;
+        for (const Form& f : generateForms(lat))
+            if (f.tag.grammaticalCase == c && f.tag.number == n && f.tag.gender != Gender::F &&
+                f.tag.gender != Gender::N)
+                text += (text.empty() ? "" : ", ") + f.text;
+        return text;
+    };
+    EXPECT_EQ(formsOf("res publica, rei publicae f", Case::Acc, Number::Sg), "rem publicam");
+    EXPECT_EQ(formsOf("res publica, rei publicae f", Case::Gen, Number::Pl), "rerum publicarum");
+    EXPECT_EQ(formsOf("dies Solis, diei Solis m", Case::Abl, Number::Sg), "die Solis");
+    EXPECT_EQ(formsOf("Jovis dies, Jovis diei m", Case::Dat, Number::Sg), "Jovis diei");
+    EXPECT_EQ(formsOf("dies natalis, diei natalis m", Case::Acc, Number::Sg), "diem natalem");
+    EXPECT_EQ(formsOf("Spiritus Sanctus, Spiritus Sancti m", Case::Gen, Number::Sg), "Spiritus Sancti");
+    EXPECT_EQ(formsOf("tertius decimus, a, um", Case::Abl, Number::Sg), "tertio decimo");
+}
 
 TEST(ObliqueStem, FollowsTheGenitive) {
     EXPECT_EQ(obliqueStem("rex", "regis", "is"), "reg");

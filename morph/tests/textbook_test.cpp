@@ -9,10 +9,10 @@
 #include <map>
 #include <set>
 
-#include "cp1251.h"
-#include "generator.h"
-#include "lexicon.h"
-#include "normalize.h"
+#include "store/cp1251.h"
+#include "morph/generator.h"
+#include "morph/lexicon.h"
+#include "morph/normalize.h"
 
 namespace morph {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "about.h"
+#include "reference/about.h"
 
 class AboutTest : public QObject {
     Q_OBJECT

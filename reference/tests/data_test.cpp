@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <string>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 
 namespace {
 

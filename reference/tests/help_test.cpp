@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "help.h"
+#include "reference/help.h"
 
 class HelpTest : public QObject {
     Q_OBJECT
@@ -15,6 +15,8 @@ class HelpTest : public QObject {
 private slots:
     void summaryHoldsExactlySixLinesWithoutScrolling() {
         TF_help w;
+        w.show();  // the texts are read when the window is first shown
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QStringList expected = {
             "1. При поиске слов и выражений поддерживаются маски.",
             " *   - любое кол-во символов,",
@@ -26,8 +28,6 @@ private slots:
         QStringList lines;
         for (QTextBlock b = w.Memo1->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
         QCOMPARE(lines, expected);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.Memo1->verticalScrollBar()->maximum(), 0);
         QVERIFY(w.Memo1->isReadOnly());
     }

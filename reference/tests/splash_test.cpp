@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "splash.h"
+#include "reference/splash.h"
 
 class SplashTest : public QObject {
     Q_OBJECT

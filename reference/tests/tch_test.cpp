@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "tch.h"
+#include "reference/tch.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ private slots:
 
     void everyMemoHoldsItsSectionReadOnly() {
         TF_tch w;
+        showActive(w);  // the texts are read when the window is first shown
         for (int n = 1; n <= 13; ++n) {
             QPlainTextEdit* memo = w.memo(n);
             QCOMPARE(memo->objectName(), QString("Memo%1").arg(n));

@@ -1,14 +1,14 @@
 // The search through forms: which words are looked up, and the statement that lists exactly the
 // entries found, checked as text and against the engine.
-#include "entries_statement.h"
+#include "search/entries_statement.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "cp1251.h"
-#include "fixture.h"
-#include "query.h"
+#include "store/cp1251.h"
+#include "store/tests/fixture.h"
+#include "store/query.h"
 
 namespace search {
 namespace {

@@ -1,8 +1,8 @@
 // The statements of the search and the letter lists, byte for byte.
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
-#include "statements.h"
+#include "store/cp1251.h"
+#include "search/statements.h"
 
 namespace search {
 namespace {

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "fake_source.h"
-#include "fixture.h"
-#include "forms.h"
-#include "main.h"
-#include "result_grid.h"
-#include "result_model.h"
-#include "windows.h"
+#include "forms/tests/fake_source.h"
+#include "store/tests/fixture.h"
+#include "forms/forms.h"
+#include "shell/main.h"
+#include "shell/result_grid.h"
+#include "shell/result_model.h"
+#include "shell/windows.h"
 
 using store::testing::cp;
 

@@ -1,26 +1,36 @@
 // The main window over small fixture tables: start-up, search, base switch, letter lists, the grid,
 // the navigator, saving and the proverb of the moment.
 #include <QComboBox>
-#include <QHeaderView>
-#include <QTimer>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
-#include "edit.h"
-#include "engine_error.h"
-#include "fixture.h"
-#include "main.h"
+#include "editor/edit.h"
+#include "store/engine_error.h"
+#include "store/tests/fixture.h"
+#include "shell/main.h"
 #include "modal.h"
-#include "navigator.h"
-#include "result_grid.h"
-#include "result_model.h"
-#include "windows.h"
+#include "shell/navigator.h"
+#include "shell/result_grid.h"
+#include "shell/result_model.h"
+#include "shell/windows.h"
+#include "reference/about.h"
+#include "reference/help.h"
+#include "shell/startup.h"
+#include "reference/tch.h"
 
 using store::testing::cp;
 
@@ -60,6 +70,11 @@ private:
     QString column(int c) const { return w->DataSource1->columnField(c); }
     QString cell(int row, int c) const { return w->DataSource1->text(row, c); }
     int rows() const { return w->DataSource1->rowCount(); }
+    // A click on the grid as the mouse makes it: the pointer moves there first.
+    void clickGrid(const QPoint& at, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseMove(w->DBGrid->viewport(), at);
+        QTest::mouseClick(w->DBGrid->viewport(), Qt::LeftButton, modifiers, at);
+    }
     void search(const QString& phrase) {
         w->E_str->clear();
         type(w->E_str, phrase);
@@ -67,24 +82,30 @@ private:
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<store::testing::TempDir>();
-        store::testing::writeTable(dir->path(), "ruslat.dbf",
-                                   {{"aqua, ae f", "вода, влага"}, {"terra, ae f", "земля"}, {"templum, i n", "храм"},
-                                    {"tempus, oris n", "время"}, {"amicus, i m", "друг"}},
-                                   60, 120);
-        store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
-        store::testing::writeTable(dir->path(), "proverb.dbf",
-                                   {{"Festina lente", "Поспешай медленно"}, {"Amicus certus in re incerta cernitur",
-                                                                              "Верный друг познается в беде"}},
-                                   150, 250);
-        store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
-        w = new TF_main(dir->path());
-        F_main = w;
-        F_edit = new TF_edit(dir->path());
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+  void initTestCase() { startup::prepareApplication(); }
+
+  void init() {
+      dir = std::make_unique<store::testing::TempDir>();
+      store::testing::writeTable(dir->path(), "ruslat.dbf",
+                                 {{"aqua, ae f", "вода, влага"},
+                                  {"terra, ae f", "земля"},
+                                  {"templum, i n", "храм"},
+                                  {"tempus, oris n", "время"},
+                                  {"amicus, i m", "друг"}},
+                                 60, 120);
+      store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
+      store::testing::writeTable(
+          dir->path(), "proverb.dbf",
+          {{"Festina lente", "Поспешай медленно"},
+           {"Amicus certus in re incerta cernitur", "Верный друг познается в беде"}},
+          150, 250);
+      store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
+      w = new TF_main(dir->path());
+      F_main = w;
+      F_edit = new TF_edit(dir->path());
+      w->show();
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
     void cleanup() {
@@ -116,6 +137,27 @@ private slots:
         QVERIFY(!w->DBNavigator1->firstButton()->isEnabled());
         QVERIFY(w->DBNavigator1->lastButton()->isEnabled());
         QCOMPARE(w->DBNavigator1->firstButton()->toolTip(), QStringLiteral("First record"));
+    }
+
+    void qtTextsAreRussian() {
+        std::unique_ptr<QMenu> menu(w->E_str->createStandardContextMenu());
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) items << action->text().remove('&').section('\t', 0, 0);
+        QCOMPARE(items, QStringList({"Отменить действие", "Повторить действие", "Вырезать",
+                                     "Копировать", "Вставить", "Удалить", "Выделить всё"}));
+
+        QFileDialog* dialog = w->saveDialog();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove('&'),
+                 QStringLiteral("Отмена"));
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text().remove('&'),
+                 QStringLiteral("Имя файла:"));
+        QMessageBox question(QMessageBox::Question, QString(), QString(),
+                             QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Да"));
+        QCOMPARE(question.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Нет"));
     }
 
     void missingTableAtStartUp() {
@@ -172,6 +214,44 @@ private slots:
         QCOMPARE(w->searchStatement(), before);
         QCOMPARE(rows(), rowsBefore);
         QCOMPARE(QString::fromStdString(w->keyField()), keyAfter);
+    }
+
+    void theErrorBoxShowsItsWholeText_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("empty phrase") << QString() << true;
+        QTest::newRow("a long run of rejected characters")
+            << QStringLiteral("aqua-") + QStringLiteral("1234567890,.;:-").repeated(14) << false;
+    }
+
+    void theErrorBoxShowsItsWholeText() {
+        QFETCH(QString, phrase);
+        QFETCH(bool, oneLine);
+        w->E_str->setText(phrase);
+        QRect screen, box, text;
+        QSize needed;
+        int lineHeight = 0;
+        modal::answerNext([&](QWidget* shown) {
+            screen = shown->screen()->availableGeometry();
+            box = shown->frameGeometry();
+            for (QLabel* label : shown->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty()) continue;
+                QFontMetrics metrics(label->font());
+                text = label->contentsRect();
+                needed = metrics
+                             .boundingRect(QRect(0, 0, text.width(), 100000), Qt::TextWordWrap,
+                                           label->text())
+                             .size();
+                lineHeight = metrics.lineSpacing();
+            }
+            modal::pressOk(shown);
+        });
+        enter(w->E_str);
+        QVERIFY(modal::answered());
+        QVERIFY2(screen.contains(box), "the box lies within the screen");
+        QVERIFY2(needed.width() <= text.width() && needed.height() <= text.height(),
+                 "the text fits its label");
+        QCOMPARE(needed.height() < 2 * lineHeight, oneLine);
     }
 
     void maskOnlyKeepsTheColumnsOfTheLastLetterSearch() {
@@ -248,6 +328,121 @@ private slots:
         QCOMPARE(w->E_str->text(), QStringLiteral("tempus, oris n"));  // column 0, whatever cell was clicked
         QCOMPARE(w->Query.currentRow(), size_t{1});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->DBGrid));
+    }
+
+    void aLetterInTheGridCopiesAndMovesNothing() {
+        search(QStringLiteral(
+            "aqu*"));  // "aqua, ae f" and "aquila, ae f": type-ahead would jump to the second
+        QRect first = w->DBGrid->visualRect(w->DataSource1->index(0, 0));
+        QTest::mouseClick(w->DBGrid->viewport(), Qt::LeftButton, {}, first.center());
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(w->DBGrid, Qt::Key_A);
+            QCOMPARE(w->E_str->text(), QStringLiteral("aqua, ae f"));
+            QCOMPARE(w->DBGrid->currentIndex().row(), 0);
+            QCOMPARE(w->Query.currentRow(), size_t{0});
+        }
+    }
+
+    void theCurrentRowStaysSelected_data() {
+        QTest::addColumn<bool>("below");  // a click on the empty area under the rows
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("click below the rows") << true << 0;
+        QTest::newRow("Ctrl+click on the current row") << false << int(Qt::ControlModifier);
+    }
+
+    void theCurrentRowStaysSelected() {
+        QFETCH(bool, below);
+        QFETCH(int, modifiers);
+        search(QStringLiteral("aqu*"));
+        QPoint second = w->DBGrid->visualRect(w->DataSource1->index(1, 0)).center();
+        clickGrid(second);
+        w->E_str->setText(QStringLiteral("keep"));
+        clickGrid(below ? second + QPoint(0, 40) : second, Qt::KeyboardModifiers(modifiers));
+        if (below) QCOMPARE(w->E_str->text(), QStringLiteral("keep"));  // no cell, no copy
+        QCOMPARE(w->DBGrid->currentIndex().row(), 1);
+        QModelIndexList selected = w->DBGrid->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.value(0).row(), 1);
+    }
+
+    void anEmptyListClickEmptiesTheKeyField() {
+        search(QStringLiteral("zzz"));
+        QCOMPARE(rows(), 0);
+        int rowHeight = w->DBGrid->verticalHeader()->defaultSectionSize();
+        w->E_str->setText(QStringLiteral("keep"));
+        QTest::mouseClick(w->DBGrid->viewport(), Qt::LeftButton, {},
+                          QPoint(20, rowHeight + 20));  // below it
+        QCOMPARE(w->E_str->text(), QStringLiteral("keep"));
+        QTest::mouseClick(w->DBGrid->viewport(), Qt::LeftButton, {},
+                          QPoint(300, rowHeight / 2));  // on it
+        QCOMPARE(w->E_str->text(), QString());
+    }
+
+    void theKeyFieldHasNoLengthLimit() {
+        QString phrase = QString(40000, QChar('a'));
+        w->E_str->setText(phrase);
+        w->E_str->end(false);
+        type(w->E_str, QStringLiteral("bc"));
+        QCOMPARE(w->E_str->text().size(), 40002);
+        enter(w->E_str);
+        QCOMPARE(message(), QStringLiteral("0 записей найдено."));
+    }
+
+    void aPhraseOfTooManyWordsSaysWhy_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("50 words run") << 50 << QString();
+        QTest::newRow("51 words") << 51
+                                  << QStringLiteral("Ошибка в ключевой фразе. Больше 50 слов.");
+        QTest::newRow("51 words, one character rejected")
+            << 51 << QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"1\"");
+    }
+
+    void aPhraseOfTooManyWordsSaysWhy() {
+        QFETCH(int, words);
+        QFETCH(QString, box);
+        QStringList list;
+        for (int i = 0; i < words; ++i) list << QStringLiteral("aqua");
+        if (box.contains('1')) list.last() += '1';
+        w->E_str->setText(list.join(' '));
+        if (box.isEmpty()) {  // accepted: the words are alternatives, none the whole key text
+            enter(w->E_str);
+            QCOMPARE(message(), QStringLiteral("0 записей найдено."));
+            return;
+        }
+        modal::answerNext(modal::pressOk);
+        enter(w->E_str);
+        QVERIFY(modal::answered());
+        QCOMPARE(modal::text(), box);
+        QCOMPARE(message(), QStringLiteral("Ошибка"));
+    }
+
+    void enterPressesTheFocusedButton() {
+        // As a person does it: Tab from the key field to "Искать", then Enter.
+        type(w->E_str, QStringLiteral("temp"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->B_enter);
+        QTest::keyClick(w->B_enter, Qt::Key_Return);
+        QCOMPARE(message(), QStringLiteral("2 записей найдено."));
+
+        // Every button of every window, its handlers set aside.
+        TF_tch tch;
+        TF_about about;
+        TF_help help;
+        for (QWidget* window :
+             {static_cast<QWidget*>(w), static_cast<QWidget*>(F_edit), static_cast<QWidget*>(&tch),
+              static_cast<QWidget*>(&about), static_cast<QWidget*>(&help)}) {
+            window->show();
+            for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                if (!b->isVisibleTo(window)) continue;
+                QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+                QSignalSpy clicked(b, &QPushButton::clicked);
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Return);
+                QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+                QVERIFY2(clicked.count() == 2, qPrintable(window->objectName() + ": " + b->text()));
+            }
+        }
     }
 
     void columnDragExchangesTheColumns() {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <fstream>
 
-#include "dbf_image.h"
-#include "dbf_writer.h"
-#include "engine_error.h"
+#include "store/dbf_image.h"
+#include "store/dbf_writer.h"
+#include "store/engine_error.h"
 #include "reference.h"
 
 using namespace store;

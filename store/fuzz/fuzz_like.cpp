@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "like.h"
+#include "store/like.h"
 #include "reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

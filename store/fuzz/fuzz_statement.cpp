@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dbf_writer.h"
+#include "store/dbf_writer.h"
 #include "reference.h"
 
 using namespace store;

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "collation.h"
-#include "dbf_image.h"
-#include "engine_error.h"
-#include "query.h"
-#include "sql_parser.h"
+#include "store/collation.h"
+#include "store/dbf_image.h"
+#include "store/engine_error.h"
+#include "store/query.h"
+#include "store/sql_parser.h"
 
 namespace store::fuzz {
 

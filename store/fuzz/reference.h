@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "sql_statement.h"
+#include "store/sql_statement.h"
 
 namespace store::fuzz {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "collation.h"
+#include "store/collation.h"
 #include "fixture.h"
 
 namespace store {

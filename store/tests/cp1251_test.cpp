@@ -1,8 +1,8 @@
 // The Windows-1251 codec: every defined byte round-trips, and what has no code is refused by name.
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 
 namespace store::cp1251 {
 namespace {

@@ -1,10 +1,10 @@
 // Reading DBF files: the variants we accept, and every kind of damage refused with a clear error.
 #include <gtest/gtest.h>
 
-#include "dbf_header.h"
-#include "dbf_image.h"
-#include "dbf_writer.h"
-#include "engine_error.h"
+#include "store/dbf_header.h"
+#include "store/dbf_image.h"
+#include "store/dbf_writer.h"
+#include "store/engine_error.h"
 #include "fixture.h"
 
 namespace store::dbf {

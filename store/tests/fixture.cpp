@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "cp1251.h"
-#include "dbf_writer.h"
+#include "store/cp1251.h"
+#include "store/dbf_writer.h"
 
 namespace store::testing {
 

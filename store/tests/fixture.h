@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "dbf_format.h"
+#include "store/dbf_format.h"
 
 namespace store::testing {
 

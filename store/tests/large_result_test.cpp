@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <random>
 
-#include "collation.h"
-#include "dbf_image.h"
-#include "dbf_writer.h"
+#include "store/collation.h"
+#include "store/dbf_image.h"
+#include "store/dbf_writer.h"
 #include "fixture.h"
-#include "query.h"
+#include "store/query.h"
 
 namespace store {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "collation.h"
+#include "store/collation.h"
 #include "fixture.h"
-#include "like.h"
+#include "store/like.h"
 
 namespace store {
 namespace {

@@ -2,9 +2,9 @@
 // the rows they must, and the cursor behaves as the grid and navigator expect.
 #include <gtest/gtest.h>
 
-#include "engine_error.h"
+#include "store/engine_error.h"
 #include "fixture.h"
-#include "query.h"
+#include "store/query.h"
 
 namespace store {
 namespace {

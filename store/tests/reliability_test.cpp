@@ -16,14 +16,14 @@
 #include <random>
 #include <thread>
 
-#include "dbf_header.h"
-#include "dbf_image.h"
-#include "dbf_writer.h"
-#include "engine_error.h"
+#include "store/dbf_header.h"
+#include "store/dbf_image.h"
+#include "store/dbf_writer.h"
+#include "store/engine_error.h"
 #include "fixture.h"
-#include "memory_limit.h"
-#include "query.h"
-#include "table.h"
+#include "store/memory_limit.h"
+#include "store/query.h"
+#include "store/table.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SERMOVOX_SANITIZED 1

@@ -1,9 +1,9 @@
 // The statement form: what is accepted, and refusals that name the word and its place.
 #include <gtest/gtest.h>
 
-#include "engine_error.h"
+#include "store/engine_error.h"
 #include "fixture.h"
-#include "sql_parser.h"
+#include "store/sql_parser.h"
 
 namespace store::sql {
 namespace {

@@ -7,13 +7,13 @@
 #include <functional>
 #include <utility>
 
-#include "dbf_header.h"
-#include "dbf_image.h"
-#include "dbf_writer.h"
-#include "engine_error.h"
+#include "store/dbf_header.h"
+#include "store/dbf_image.h"
+#include "store/dbf_writer.h"
+#include "store/engine_error.h"
 #include "fixture.h"
-#include "query.h"
-#include "table.h"
+#include "store/query.h"
+#include "store/table.h"
 
 namespace store {
 namespace {

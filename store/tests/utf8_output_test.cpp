@@ -1,6 +1,6 @@
 // Buffered UTF-8 output: the bytes equal the plain conversion however the buffer splits them, and
 // an output that does not take them is an error, never a silent loss.
-#include "utf8_output.h"
+#include "store/utf8_output.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 #include "fixture.h"
 
 namespace store {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fixture.h"
-#include "proverb_pick.h"
-#include "table.h"
+#include "store/tests/fixture.h"
+#include "ticker/proverb_pick.h"
+#include "store/table.h"
 
 namespace ticker {
 namespace {

@@ -43,7 +43,7 @@ import time
 
 SKIP = 77
 MAIN_TITLE = "^Sermovox v 1.2$"
-SAVE_TITLE = "^Save As$"
+SAVE_TITLE = "^Сохранить как$"  # Qt's own texts are Russian
 ERROR_TITLE = "^Error$"
 START_ERROR_TITLE = "^Sermovox$"
 EDITOR_TITLE = "^Редактирование дополнительной базы$"
@@ -232,8 +232,9 @@ class App:
         self.focus_at = control
 
     def press(self, button):
+        """Tab to the button and Enter, which presses a focused button as Space does."""
         self.tab_to(button)
-        self.key("space")
+        self.key("Return")
 
     def search(self, phrase):
         self.tab_to("E_str")

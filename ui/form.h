@@ -1,5 +1,5 @@
-// What the reference windows share: a fixed-size top-level window with the program's form font,
-// fonts sized in pixels, and placing a window in the middle of the screen.
+// What the windows share: a fixed-size top-level window with the program's form font, fonts sized in
+// pixels, placing a window in the middle of the screen, and a selection that stays visible.
 #pragma once
 
 #include <QFont>
@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace reference {
+namespace ui {
 
 // A font of the given family and character height in pixels (96 dpi sizes, as the layouts give them).
 QFont pixelFont(const QString& family, int pixels, bool bold = false);
@@ -21,4 +21,7 @@ void setUpForm(QWidget* window, const QString& name, const QString& caption, QSi
 // Places the window in the middle of the available area of its screen.
 void centreOnScreen(QWidget* window);
 
-}  // namespace reference
+// The selection of a view keeps its active colours while the view has no focus.
+void keepSelectionVisible(QWidget* view);
+
+}  // namespace ui

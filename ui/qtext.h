@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cp1251.h"
+#include "store/cp1251.h"
 
 namespace qtext {
 

@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "cp1251.h"
-#include "engine_error.h"
+#include "store/cp1251.h"
+#include "store/engine_error.h"
 #include "qtext.h"
+#include "whole_text_box.h"
 
 namespace errors {
 
@@ -32,8 +33,8 @@ QString currentMessage() {
 }
 
 void showReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Sermovox"), withClosingPeriod(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    WholeTextBox box(QMessageBox::Critical, QStringLiteral("Sermovox"), withClosingPeriod(message),
+                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

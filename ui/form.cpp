@@ -1,10 +1,11 @@
-// The shared set-up of the reference windows (see form.h).
+// What the windows share (see form.h).
 #include "form.h"
 
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
-namespace reference {
+namespace ui {
 
 QFont pixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family);
@@ -24,7 +25,15 @@ void setUpForm(QWidget* window, const QString& name, const QString& caption, QSi
 
 void centreOnScreen(QWidget* window) {
     QRect screen = window->screen()->availableGeometry();
-    window->move(screen.center() - QPoint(window->width() / 2, window->height() / 2));
+    QSize outer = window->frameGeometry().size();
+    window->move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
-}  // namespace reference
+void keepSelectionVisible(QWidget* view) {
+    QPalette p = view->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    view->setPalette(p);
+}
+
+}  // namespace ui

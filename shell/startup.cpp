@@ -1,0 +1,73 @@
+// The start-up sequence.
+#include "startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "reference/about.h"
+#include "editor/edit.h"
+#include "ui/fonts.h"
+#include "forms/forms.h"
+#include "forms/forms_index.h"
+#include "forms/reading_start.h"
+#include "result_grid.h"
+#include "reference/help.h"
+#include "main.h"
+#include "ui/qt_russian.h"
+#include "reference/splash.h"
+#include "reference/tch.h"
+#include "windows.h"
+
+namespace startup {
+
+void prepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Sermovox"));
+    fonts::installSubstitutes();
+    qt_russian::install();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/reference/icons/sermovox-48.png")));
+}
+
+namespace {
+std::unique_ptr<forms::Index> formsIndex;
+}
+
+void makeWindows(const std::filesystem::path& dataFolder, Forms forms) {
+    auto splash = std::make_unique<TF_splash>();
+    splash->show();
+    splash->raise();
+    splash->repaint();
+    QApplication::processEvents();
+
+    F_main = new TF_main(dataFolder);
+    F_tch = new TF_tch;
+    F_about = new TF_about;
+    F_help = new TF_help;
+    F_edit = new TF_edit(dataFolder);
+    if (forms == Forms::Made) {
+        formsIndex = std::make_unique<forms::Index>(dataFolder);
+        F_forms = new TF_forms(*formsIndex);
+    }
+}
+
+void startReadingForms() {
+    if (formsIndex) forms::startReadingAfterFirstPaint(*formsIndex, F_main->DBGrid->viewport());
+}
+
+void destroyWindows() {
+    delete F_forms;
+    F_forms = nullptr;
+    delete F_edit;
+    F_edit = nullptr;
+    delete F_help;
+    F_help = nullptr;
+    delete F_about;
+    F_about = nullptr;
+    delete F_tch;
+    F_tch = nullptr;
+    delete F_main;
+    F_main = nullptr;
+    formsIndex.reset();
+}
+
+}  // namespace startup

@@ -1,0 +1,28 @@
+// The program's start-up, one sequence for the program entry, the start-up benchmark and the tests
+// that need the program's windows as the user meets them: the application readied (title, font
+// stand-ins, Qt's Russian texts, icon), the splash shown while the windows are made in their order,
+// the splash destroyed; the index of Latin forms read once the main window has painted.
+#pragma once
+
+#include <filesystem>
+
+namespace startup {
+
+// Readies the application object; call once, right after it is made.
+void prepareApplication();
+
+// Shows the splash, makes F_main, F_tch, F_about, F_help, F_edit and (unless left out, for the
+// benchmark's figures without it) F_forms with the index of forms over the tables of dataFolder, and
+// destroys the splash, also when making a window fails: the failure (store::EngineError when a table
+// cannot be opened) then reaches the caller with the splash gone.
+enum class Forms { Made, LeftOut };
+void makeWindows(const std::filesystem::path& dataFolder, Forms forms = Forms::Made);
+
+// Call once F_main is shown: the index of forms starts reading the dictionary after the main window's
+// list has painted for the first time, so that start-up never shares the machine with the reading.
+void startReadingForms();
+
+// Destroys the windows made, the last made first.
+void destroyWindows();
+
+}  // namespace startup
