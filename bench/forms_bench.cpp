@@ -41,7 +41,8 @@ std::vector<std::string> shippedEntries() {
             table.setName(name);
             table.open();
             const auto lat = table.fieldIndex("LAT");
-            for (size_t row = 0; row < table.rowCount(); ++row) lats.push_back(table.fieldText(row, *lat));
+            for (size_t row = 0; row < table.rowCount(); ++row)
+                lats.push_back(table.fieldText(row, *lat));
         }
         return lats;
     }();
@@ -80,12 +81,13 @@ std::vector<std::string> passageWords() {
 
 void build(morph::Lexicon& lexicon, const std::vector<std::string>& entries) {
     for (const std::string& lat : entries) lexicon.add(lat);
-    benchmark::DoNotOptimize(lexicon.contains("rosa, ae f"));  // the index is built on first use
+    benchmark::DoNotOptimize(lexicon.analyse("rosa"));  // the index is built on the first analysis
 }
 
 // ---- ours: the stem index
 
-void indexBuild(benchmark::State& state, const std::vector<std::string>& entries, const std::string& key) {
+void indexBuild(benchmark::State& state, const std::vector<std::string>& entries,
+                const std::string& key) {
     size_t heap = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
@@ -98,14 +100,16 @@ void indexBuild(benchmark::State& state, const std::vector<std::string>& entries
     summary[key + "/heap_MB"] = double(heap) / 1e6;
 }
 
-void BM_IndexBuild_Shipped(benchmark::State& state) { indexBuild(state, shippedEntries(), "shipped"); }
+void BM_IndexBuild_Shipped(benchmark::State& state) {
+    indexBuild(state, shippedEntries(), "shipped");
+}
 
 void BM_IndexBuild_ShippedFromTables(benchmark::State& state) {
     for (auto _ : state) {
         morph::Lexicon lexicon;
         lexicon.addTable(tablesDir / "ruslat.dbf");
         lexicon.addTable(tablesDir / "ruslatx.dbf");
-        benchmark::DoNotOptimize(lexicon.contains("rosa, ae f"));
+        benchmark::DoNotOptimize(lexicon.analyse("rosa"));
     }
 }
 
@@ -131,7 +135,8 @@ void BM_AnalyseWord(benchmark::State& state) {
         for (int r = 0; r < 5; ++r) {
             const auto start = Clock::now();
             benchmark::DoNotOptimize(lexicon.analyse(w));
-            best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            best = std::min(
+                best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
         times.push_back(best);
     }
@@ -143,7 +148,8 @@ void BM_AnalyseWord(benchmark::State& state) {
 // ---- the peer: a hash map of every form
 
 struct FullFormIndex {
-    std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint16_t>>> forms;  // key -> (entry, table)
+    std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint16_t>>>
+        forms;  // key -> (entry, table)
 };
 
 void fullFormBuild(FullFormIndex& index, const std::vector<std::string>& entries) {
@@ -185,24 +191,32 @@ void BM_FullFormLookup(benchmark::State& state) {
 int main(int argc, char** argv) {
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--tables=", 9) == 0) tablesDir = argv[i] + 9;
-        else if (std::strncmp(argv[i], "--largest=", 10) == 0) largest = std::stoul(argv[i] + 10);
-        else rest.push_back(argv[i]);
+        if (std::strncmp(argv[i], "--tables=", 9) == 0)
+            tablesDir = argv[i] + 9;
+        else if (std::strncmp(argv[i], "--largest=", 10) == 0)
+            largest = std::stoul(argv[i] + 10);
+        else
+            rest.push_back(argv[i]);
     }
     if (!fs::exists(tablesDir / "ruslat.dbf")) {
-        std::fprintf(stderr, "forms_bench: no ruslat.dbf in %s (build the tables target)\n", tablesDir.c_str());
+        std::fprintf(stderr, "forms_bench: no ruslat.dbf in %s (build the tables target)\n",
+                     tablesDir.c_str());
         return 1;
     }
-    benchmark::RegisterBenchmark("IndexBuild/shipped", BM_IndexBuild_Shipped)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("IndexBuild/shipped_with_reading_tables", BM_IndexBuild_ShippedFromTables)
+    benchmark::RegisterBenchmark("IndexBuild/shipped", BM_IndexBuild_Shipped)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IndexBuild/shipped_with_reading_tables",
+                                 BM_IndexBuild_ShippedFromTables)
         ->Unit(benchmark::kMillisecond);
     auto* synthetic = benchmark::RegisterBenchmark("IndexBuild/synthetic", BM_IndexBuild_Synthetic);
     for (size_t n = 10000; n <= largest; n *= 10) synthetic->Arg(int64_t(n));
     synthetic->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Analyse/word", BM_AnalyseWord)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FullFormPeer/build_shipped", BM_FullFormBuild_Shipped)
-        ->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("FullFormPeer/lookup_word", BM_FullFormLookup)->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("FullFormPeer/lookup_word", BM_FullFormLookup)
+        ->Unit(benchmark::kMicrosecond);
     int count = int(rest.size());
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();

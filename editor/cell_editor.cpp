@@ -5,18 +5,13 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "store/cp1251.h"
 #include "edit_model.h"
 #include "ui/error_report.h"
+#include "ui/qtext.h"
 
 QValidator::State Cp1251Validator::validate(QString& input, int&) const {
-    refusal_.clear();
-    for (char32_t c : input.toUcs4()) {
-        if (store::cp1251::fromUnicode(c)) continue;
-        refusal_ = QString::fromStdString(store::cp1251::unencodableMessage(c));
-        return Invalid;
-    }
-    return Acceptable;
+    refusal_ = qtext::refusal(input).value_or(QString());
+    return refusal_.isEmpty() ? Acceptable : Invalid;
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

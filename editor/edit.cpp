@@ -220,14 +220,20 @@ void TF_edit::focusChanged(QWidget* old, QWidget* now) {
 
 void TF_edit::B_closeClick() { hide(); }
 
-void TF_edit::B_baseClick() {
-    errors::guarded([this] {
-        bool dictionary = B_base->text() == kDictionary;
-        B_base->setText(dictionary ? kProverbs : kDictionary);
-        T_edit.close();
-        tableChanged();
-        T_edit.setName(dictionary ? "proverbx" : "ruslatx");
-        T_edit.open();
-    });
+void TF_edit::openTable(bool dictionary) {
+    B_base->setText(dictionary ? kDictionary : kProverbs);
+    T_edit.close();
     tableChanged();
+    T_edit.setName(dictionary ? "ruslatx" : "proverbx");
+    try {
+        T_edit.open();
+    } catch (...) {
+        tableChanged();
+        throw;
+    }
+    tableChanged();
+}
+
+void TF_edit::B_baseClick() {
+    errors::guarded([this] { openTable(B_base->text() != kDictionary); });
 }

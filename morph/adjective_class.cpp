@@ -15,18 +15,18 @@ const std::set<std::string, std::less<>> kPronominal = {
     "unus", "solus", "totus", "nullus", "ullus", "alter", "uter", "neuter", "alteruter"};
 // III declension adjectives of one ending declined as consonant stems (abl. -e, gen. pl. -um).
 const std::set<std::string, std::less<>> kConsonantStems = {
-    "vetus", "pauper", "dives", "compos", "impos", "particeps", "princeps", "degener", "sospes",
-    "superstes", "caelebs", "memor", "immemor", "vigil", "pervigil", "deses", "reses", "ales",
-    "caeles", "hospes", "supplex", "inops"};
+    "vetus",  "pauper",    "dives",   "compos", "impos",   "particeps", "princeps", "degener",
+    "sospes", "superstes", "caelebs", "memor",  "immemor", "vigil",     "pervigil", "deses",
+    "reses",  "ales",      "caeles",  "hospes", "supplex", "inops"};
 // Adjectives in -ilis with the superlative in -illimus.
-const std::set<std::string, std::less<>> kIllimus = {"facilis", "difficilis", "similis",
-                                                     "dissimilis", "gracilis", "humilis"};
+const std::set<std::string, std::less<>> kIllimus = {"facilis",    "difficilis", "similis",
+                                                     "dissimilis", "gracilis",   "humilis"};
 
 struct IrregularComparison {
     const char* comparative;  // masculine and feminine nominative
     const char* neuter;
     const char* superlativeStem;
-    const char* adverb;
+    const char* adverb;  // nullptr: the regular degrees and adverb are given too
 };
 const std::map<std::string, IrregularComparison, std::less<>> kIrregularComparison = {
     {"bonus", {"melior", "melius", "optim", "bene"}},
@@ -34,6 +34,7 @@ const std::map<std::string, IrregularComparison, std::less<>> kIrregularComparis
     {"magnus", {"major", "majus", "maxim", "magnopere"}},
     {"parvus", {"minor", "minus", "minim", "parum"}},
     {"multus", {nullptr, nullptr, "plurim", "multum"}},
+    {"dives", {"ditior", "ditius", "ditissim", nullptr}},  // beside divitior, divitissimus
 };
 
 void addComparative(EntryForms& forms, const std::string& masculine, const std::string& neuter) {
@@ -52,8 +53,10 @@ void addDegrees(EntryForms& forms, const std::string& nominative, const std::str
         const IrregularComparison& c = irregular->second;
         if (c.comparative) addComparative(forms, c.comparative, c.neuter);
         forms.add(c.superlativeStem, "sup");
-        forms.add(c.adverb, "adverb");
-        return;
+        if (c.adverb) {
+            forms.add(c.adverb, "adverb");
+            return;
+        }
     }
     if (stem.empty() || (isVowel(stem.back()) && !endsWith(stem, "qu"))) return;
     addComparative(forms, stem + "ior", stem + "ius");
@@ -81,9 +84,12 @@ std::optional<EntryForms> withSuffix(const Notation& notation) {
         if (!endsWith(nom, suffix)) continue;
         const std::string base = nom.substr(0, nom.size() - std::string_view(suffix).size());
         forms.className = "adjective with -cumque";
-        if (parts.size() == 3 && endsWith(base, "us")) forms.add(base.substr(0, base.size() - 2), std::string("a12+") + suffix);
-        else if (parts.size() == 2 && endsWith(base, "is")) forms.add(base.substr(0, base.size() - 2), std::string("a3two+") + suffix);
-        else return std::nullopt;
+        if (parts.size() == 3 && endsWith(base, "us"))
+            forms.add(base.substr(0, base.size() - 2), std::string("a12+") + suffix);
+        else if (parts.size() == 2 && endsWith(base, "is"))
+            forms.add(base.substr(0, base.size() - 2), std::string("a3two+") + suffix);
+        else
+            return std::nullopt;
         return forms;
     }
     if (parts.size() == 3 && endsWith(nom, "ique") && endsWith(parts[1].text, "aeque")) {
@@ -104,8 +110,10 @@ std::optional<EntryForms> pluralOnly(const Notation& notation) {
         forms.add(nom.substr(0, nom.size() - 1), "a12.pl");
         return forms;
     }
-    if (parts.size() == 2 && endsWith(nom, "es") && (parts[1].text == "a" || endsWith(parts[1].text, "ra"))) {
-        forms.add(nom.substr(0, nom.size() - 2), startsWith(notation.remark, "compar.") ? "comp.pl" : "a3cons.pl");
+    if (parts.size() == 2 && endsWith(nom, "es") &&
+        (parts[1].text == "a" || endsWith(parts[1].text, "ra"))) {
+        forms.add(nom.substr(0, nom.size() - 2),
+                  startsWith(notation.remark, "compar.") ? "comp.pl" : "a3cons.pl");
         return forms;
     }
     return std::nullopt;
@@ -120,6 +128,12 @@ std::optional<EntryForms> firstSecond(const std::string& nom, const std::string&
         forms.className = pronominal ? "adjective 1-2 pronominal" : "adjective 1-2";
         forms.add(stem, pronominal ? "a12pron" : "a12");
         if (!pronominal) addDegrees(forms, nom, stem, true);
+        return forms;
+    }
+    if (endsWith(nom, "os") && feminine == "a" && neuter == "um") {  // the old spelling salvos
+        forms.className = "adjective 1-2";
+        forms.add(nom, "nom.adj");
+        forms.add(nom.substr(0, nom.size() - 2), "a12");
         return forms;
     }
     if ((endsWith(nom, "er") || endsWith(nom, "ur")) && endsWith(feminine, "a") &&
@@ -159,8 +173,8 @@ std::optional<EntryForms> third(const Notation& notation) {
     if (endsWith(second, "is") && second.find(' ') == std::string::npos) {
         const std::string stem = obliqueStem(nom, second, "is");
         const bool consonant = kConsonantStems.contains(nom);
-        forms.className = consonant ? "adjective 3, one ending, consonant stem"
-                                    : "adjective 3, one ending";
+        forms.className =
+            consonant ? "adjective 3, one ending, consonant stem" : "adjective 3, one ending";
         forms.add(nom, "nom.adj.mfn");
         forms.add(stem, consonant ? "a3cons" : "a3one");
         addDegrees(forms, nom, stem, false);
@@ -169,13 +183,14 @@ std::optional<EntryForms> third(const Notation& notation) {
     return std::nullopt;
 }
 
-// "melior, ius (compar. от bonus)", "citerior, citerius, oris", "optimus, a, um (superl. от bonus)".
+// "melior, ius (compar. от bonus)", "citerior, citerius, oris", "optimus, a, um (superl. от
+// bonus)".
 std::optional<EntryForms> degreeEntry(const Notation& notation) {
     const auto& parts = notation.parts;
     const std::string& nom = parts[0].text;
     EntryForms forms;
-    const bool comparative = startsWith(notation.remark, "compar.") ||
-                             (parts.size() == 3 && parts[2].text == "oris");
+    const bool comparative =
+        startsWith(notation.remark, "compar.") || (parts.size() == 3 && parts[2].text == "oris");
     if (comparative && endsWith(nom, "or") && parts.size() >= 2) {
         forms.className = "adjective comparative";
         addComparative(forms, nom, nom.substr(0, nom.size() - 2) + "us");

@@ -78,7 +78,8 @@ EndingTable caseTable(const std::vector<const char*>& cells, FormKind kind, Gend
         Tag tag = caseForm(kCases[i % 6], i < 6 ? Number::Sg : Number::Pl);
         tag.kind = kind;
         tag.gender = gender;
-        forEachAlternative(cells[i], [&](std::string text) { addForm(table, std::move(text), tag); });
+        forEachAlternative(cells[i],
+                           [&](std::string text) { addForm(table, std::move(text), tag); });
     }
     return table;
 }
@@ -104,8 +105,8 @@ void addPersons(EndingTable& table, std::string_view list, Tense tense, Mood moo
     while (start < list.size() && slot < 6) {
         size_t blank = list.find(' ', start);
         if (blank == std::string_view::npos) blank = list.size();
-        const Tag tag = finiteForm(static_cast<int>(slot % 3) + 1, slot < 3 ? Number::Sg : Number::Pl,
-                                   tense, mood, voice);
+        const Tag tag = finiteForm(static_cast<int>(slot % 3) + 1,
+                                   slot < 3 ? Number::Sg : Number::Pl, tense, mood, voice);
         forEachAlternative(list.substr(start, blank - start),
                            [&](std::string text) { addForm(table, std::move(text), tag); });
         ++slot;

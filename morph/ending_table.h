@@ -21,7 +21,7 @@ using EndingTable = std::vector<Ending>;
 using TableId = uint16_t;
 
 class TableSet {
-public:
+  public:
     // The registry with every table of the library.
     static const TableSet& shared();
 
@@ -38,12 +38,14 @@ public:
     // Registration, while the registry is built.
     TableId add(std::string name, EndingTable table);
 
-private:
+  private:
     TableSet() = default;
     std::vector<EndingTable> tables_;
     struct NameHash {
         using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
     };
     std::unordered_map<std::string, TableId, NameHash, std::equal_to<>> ids_;
     std::unordered_map<std::string, std::vector<Tag>> byKey_;  // table id (2 bytes) + ending key

@@ -22,16 +22,16 @@ struct StemUse {
 // "tertius decimus, a, um"): the stems above decline its head word; the words before and after it
 // stay as they are, and an agreeing word declines with it, form for form.
 struct Phrase {
-    std::string before;                // "Jovis " in "Jovis dies"
-    std::string after;                 // " Solis" in "dies Solis"
-    std::vector<StemUse> agreeing;     // "public-" in "res publica"
-    bool agreeingFirst = false;        // the agreeing word stands before the head
-    Gender gender = Gender::None;      // the head noun's gender, which the agreeing word takes
+    std::string before;             // "Jovis " in "Jovis dies"
+    std::string after;              // " Solis" in "dies Solis"
+    std::vector<StemUse> agreeing;  // "public-" in "res publica"
+    bool agreeingFirst = false;     // the agreeing word stands before the head
+    Gender gender = Gender::None;   // the head noun's gender, which the agreeing word takes
 };
 
 struct EntryForms {
     const char* className = "";  // "noun 3", "verb 3io", "adjective 1-2", ... (the class readers)
-    bool read = true;       // false: the notation is not understood, the headword is the only form
+    bool read = true;  // false: the notation is not understood, the headword is the only form
     std::vector<StemUse> stems;
     std::optional<Phrase> phrase;  // a phrase is not analysed word by word: its words are entries
 

@@ -63,8 +63,9 @@ void FormIndex::clear() {
 }
 
 size_t FormIndex::lowerBound(std::string_view key) const {
-    auto it = std::lower_bound(records_.begin(), records_.end(), key,
-                               [this](const Record& r, std::string_view k) { return keyOf(r) < k; });
+    auto it =
+        std::lower_bound(records_.begin(), records_.end(), key,
+                         [this](const Record& r, std::string_view k) { return keyOf(r) < k; });
     return static_cast<size_t>(it - records_.begin());
 }
 

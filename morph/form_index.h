@@ -16,7 +16,7 @@
 namespace morph {
 
 class FormIndex {
-public:
+  public:
     void add(uint32_t entry, const EntryForms& forms);
     // Sorts the records; call once after the last add and before any lookup.
     void finish();
@@ -31,14 +31,16 @@ public:
     size_t recordCount() const { return records_.size(); }
     size_t memoryBytes() const { return keys_.capacity() + records_.capacity() * sizeof(Record); }
 
-private:
+  private:
     struct Record {
         uint32_t keyOffset;
         uint32_t entry;
         TableId table;
         uint8_t keyLength;
     };
-    std::string_view keyOf(const Record& r) const { return {keys_.data() + r.keyOffset, r.keyLength}; }
+    std::string_view keyOf(const Record& r) const {
+        return {keys_.data() + r.keyOffset, r.keyLength};
+    }
     // The first record whose key is not less than key.
     size_t lowerBound(std::string_view key) const;
 

@@ -10,14 +10,22 @@ namespace {
 
 const char* caseName(Case c) {
     switch (c) {
-        case Case::Nom: return "им. п.";
-        case Case::Gen: return "род. п.";
-        case Case::Dat: return "дат. п.";
-        case Case::Acc: return "вин. п.";
-        case Case::Abl: return "абл.";
-        case Case::Voc: return "зв. п.";
-        case Case::Loc: return "местн. п.";
-        case Case::None: break;
+        case Case::Nom:
+            return "им. п.";
+        case Case::Gen:
+            return "род. п.";
+        case Case::Dat:
+            return "дат. п.";
+        case Case::Acc:
+            return "вин. п.";
+        case Case::Abl:
+            return "абл.";
+        case Case::Voc:
+            return "зв. п.";
+        case Case::Loc:
+            return "местн. п.";
+        case Case::None:
+            break;
     }
     return "";
 }
@@ -39,10 +47,14 @@ std::string genderNames(unsigned mask) {
 
 [[maybe_unused]] const char* genderName(Gender g) {
     switch (g) {
-        case Gender::M: return "м. р.";
-        case Gender::F: return "ж. р.";
-        case Gender::N: return "ср. р.";
-        case Gender::None: break;
+        case Gender::M:
+            return "м. р.";
+        case Gender::F:
+            return "ж. р.";
+        case Gender::N:
+            return "ср. р.";
+        case Gender::None:
+            break;
     }
     return "";
 }
@@ -53,23 +65,34 @@ const char* degreeName(Degree d) {
 
 const char* tenseName(Tense t) {
     switch (t) {
-        case Tense::Pres: return "наст.";
-        case Tense::Impf: return "имперф.";
-        case Tense::Fut: return "буд. I";
-        case Tense::Perf: return "перф.";
-        case Tense::Plup: return "плюсквамперф.";
-        case Tense::FutPerf: return "буд. II";
-        case Tense::None: break;
+        case Tense::Pres:
+            return "наст.";
+        case Tense::Impf:
+            return "имперф.";
+        case Tense::Fut:
+            return "буд. I";
+        case Tense::Perf:
+            return "перф.";
+        case Tense::Plup:
+            return "плюсквамперф.";
+        case Tense::FutPerf:
+            return "буд. II";
+        case Tense::None:
+            break;
     }
     return "";
 }
 
 const char* moodName(Mood m) {
     switch (m) {
-        case Mood::Ind: return "изъяв.";
-        case Mood::Subj: return "сослаг.";
-        case Mood::Imp: return "повелит.";
-        case Mood::None: break;
+        case Mood::Ind:
+            return "изъяв.";
+        case Mood::Subj:
+            return "сослаг.";
+        case Mood::Imp:
+            return "повелит.";
+        case Mood::None:
+            break;
     }
     return "";
 }
@@ -80,15 +103,24 @@ const char* voiceName(Voice v) {
 
 const char* kindName(FormKind k) {
     switch (k) {
-        case FormKind::Adverb: return "наречие";
-        case FormKind::Infinitive: return "инфинитив";
-        case FormKind::Participle: return "причастие";
-        case FormKind::Gerund: return "герундий";
-        case FormKind::Gerundive: return "герундив";
-        case FormKind::Supine: return "супин";
-        case FormKind::Invariable: return "неизм.";
-        case FormKind::Headword: return "заглавное слово";
-        default: break;
+        case FormKind::Adverb:
+            return "наречие";
+        case FormKind::Infinitive:
+            return "инфинитив";
+        case FormKind::Participle:
+            return "причастие";
+        case FormKind::Gerund:
+            return "герундий";
+        case FormKind::Gerundive:
+            return "герундив";
+        case FormKind::Supine:
+            return "супин";
+        case FormKind::Invariable:
+            return "неизм.";
+        case FormKind::Headword:
+            return "заглавное слово";
+        default:
+            break;
     }
     return "";
 }
@@ -125,7 +157,8 @@ std::string describeWithGenders(const Tag& tag, unsigned genders) {
 }
 
 std::string describe(const Tag& tag) {
-    return describeWithGenders(tag, tag.gender == Gender::None ? 0u : 1u << static_cast<unsigned>(tag.gender));
+    return describeWithGenders(
+        tag, tag.gender == Gender::None ? 0u : 1u << static_cast<unsigned>(tag.gender));
 }
 
 std::vector<std::string> describeAll(const std::vector<Tag>& tags) {
@@ -133,26 +166,36 @@ std::vector<std::string> describeAll(const std::vector<Tag>& tags) {
     for (const Tag& tag : tags) {
         Tag key = tag;
         key.gender = Gender::None;
-        const unsigned bit = tag.gender == Gender::None ? 0u : 1u << static_cast<unsigned>(tag.gender);
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
-        if (it == groups.end()) groups.push_back({key, bit});
-        else it->second |= bit;
+        const unsigned bit =
+            tag.gender == Gender::None ? 0u : 1u << static_cast<unsigned>(tag.gender);
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const auto& g) { return g.first == key; });
+        if (it == groups.end())
+            groups.push_back({key, bit});
+        else
+            it->second |= bit;
     }
     std::vector<std::string> result;
     for (const auto& [key, genders] : groups) {
         std::string d = describeWithGenders(key, genders);
-        if (std::find(result.begin(), result.end(), d) == result.end()) result.push_back(std::move(d));
+        if (std::find(result.begin(), result.end(), d) == result.end())
+            result.push_back(std::move(d));
     }
     return result;
 }
 
 bool isSecondary(const Tag& tag) {
+    if (tag.rare) return true;
     switch (tag.kind) {
         case FormKind::Supine:
-        case FormKind::Gerundive: return true;
-        case FormKind::Participle: return tag.tense != Tense::Perf;
-        case FormKind::Finite: return tag.mood == Mood::Imp;
-        default: return false;
+        case FormKind::Gerundive:
+            return true;
+        case FormKind::Participle:
+            return tag.tense != Tense::Perf;
+        case FormKind::Finite:
+            return tag.mood == Mood::Imp;
+        default:
+            return false;
     }
 }
 

@@ -18,10 +18,10 @@ enum class Voice : uint8_t { None, Act, Pass };
 
 // What kind of word or verbal form the form is.
 enum class FormKind : uint8_t {
-    Noun,        // a case form of a noun or pronoun
-    Adjective,   // a case form with gender (adjectives, pronominal adjectives)
-    Adverb,      // the adverb made from an adjective
-    Finite,      // a personal verb form
+    Noun,       // a case form of a noun or pronoun
+    Adjective,  // a case form with gender (adjectives, pronominal adjectives)
+    Adverb,     // the adverb made from an adjective
+    Finite,     // a personal verb form
     Infinitive,
     Participle,
     Gerund,
@@ -42,14 +42,15 @@ struct Tag {
     Mood mood = Mood::None;
     Voice voice = Voice::None;
     uint8_t supine = 0;  // 1 for the supine in -um, 2 for the one in -u
+    bool rare = false;   // a by-form given only when nothing else fits (edo: es, est, esse)
 
     bool operator==(const Tag&) const = default;
 };
 
-// A reading given only when the word has no other: imperatives, supines, gerundives and the
-// present and future participles, which in running text are far rarer than the case forms of
-// nouns and adjectives and the indicative and subjunctive they coincide with (ora, scientia,
-// cultu). The perfect participle is not among them: it is as common as any form.
+// A reading given only when the word has no other: by-forms marked rare, imperatives, supines,
+// gerundives and the present and future participles, which in running text are far rarer than the
+// case forms of nouns and adjectives and the indicative and subjunctive they coincide with (ora,
+// scientia, cultu). The perfect participle is not among them: it is as common as any form.
 bool isSecondary(const Tag& tag);
 
 // The Russian description of a form, e.g. "род. п. мн. ч." or "3 л. ед. ч. перф. действ. изъяв.".

@@ -54,13 +54,14 @@ void addParticiple(EndingTable& t, const std::string& nominative, const std::str
 }
 
 void addGerund(EndingTable& t, const std::string& stem) {
-    for (auto [ending, c] : {std::pair{"i", Case::Gen}, {"o", Case::Dat}, {"um", Case::Acc},
-                             {"o", Case::Abl}})
+    for (auto [ending, c] :
+         {std::pair{"i", Case::Gen}, {"o", Case::Dat}, {"um", Case::Acc}, {"o", Case::Abl}})
         addForm(t, stem + ending, nonFinite(FormKind::Gerund, Tense::None, Voice::None, c));
-    append(t, retagged(prefixed(genderTable(adjective12Cells(Gender::M), adjective12Cells(Gender::F),
-                                            adjective12Cells(Gender::N)),
-                                stem),
-                       [](Tag& tag) { tag.kind = FormKind::Gerundive; }));
+    append(t,
+           retagged(prefixed(genderTable(adjective12Cells(Gender::M), adjective12Cells(Gender::F),
+                                         adjective12Cells(Gender::N)),
+                             stem),
+                    [](Tag& tag) { tag.kind = FormKind::Gerundive; }));
 }
 
 constexpr Tense P = Tense::Pres, I = Tense::Impf, F = Tense::Fut;
@@ -68,13 +69,14 @@ constexpr Mood Ind = Mood::Ind, Subj = Mood::Subj, Imp = Mood::Imp;
 constexpr Voice A = Voice::Act, Pa = Voice::Pass;
 
 EndingTable sum() {
-    EndingTable t = verbForms({{P, Ind, A, "sum es est sumus estis sunt"},
-                               {I, Ind, A, "eram eras erat eramus eratis erant"},
-                               {F, Ind, A, "ero eris erit erimus eritis erunt"},
-                               {P, Subj, A, "sim sis sit simus sitis sint"},
-                               {I, Subj, A, "essem/forem esses/fores esset/foret essemus essetis essent/forent"},
-                               {P, Imp, A, "- es - - este -"},
-                               {F, Imp, A, "- esto esto - estote sunto"}});
+    EndingTable t = verbForms(
+        {{P, Ind, A, "sum es est sumus estis sunt"},
+         {I, Ind, A, "eram eras erat eramus eratis erant"},
+         {F, Ind, A, "ero eris erit erimus eritis erunt"},
+         {P, Subj, A, "sim sis sit simus sitis sint"},
+         {I, Subj, A, "essem/forem esses/fores esset/foret essemus essetis essent/forent"},
+         {P, Imp, A, "- es - - este -"},
+         {F, Imp, A, "- esto esto - estote sunto"}});
     addInfinitive(t, "esse", P, A);
     addInfinitive(t, "fore", F, A);
     return t;
@@ -205,9 +207,19 @@ EndingTable ajo() {
     return t;
 }
 
-EndingTable memini() {
-    return verbForms({{F, Imp, A, "- memento - - mementote -"}});
+// The short forms of edo "eat" (and comedo) beside the regular ones: es, est, estis, esse, essem.
+// They are those of sum, so they are marked rare: given only when sum does not fit.
+EndingTable edoShort() {
+    EndingTable t = verbForms({{P, Ind, A, "- es est - estis -"},
+                               {I, Subj, A, "essem esses esset essemus essetis essent"},
+                               {P, Imp, A, "- es - - este -"},
+                               {F, Imp, A, "- esto esto - estote -"}});
+    addInfinitive(t, "esse", P, A);
+    for (Ending& e : t) e.tag.rare = true;
+    return t;
 }
+
+EndingTable memini() { return verbForms({{F, Imp, A, "- memento - - mementote -"}}); }
 
 // --- pronouns and pronominal words: m, f, n cells of whole forms
 EndingTable pronoun(const Cells& m, const Cells& f, const Cells& n) { return genderTable(m, f, n); }
@@ -226,15 +238,50 @@ EndingTable suffixed(EndingTable t, const std::string& after) {
     return t;
 }
 
-const Cells kQuiM = {"qui", "cujus", "cui", "quem", "quo", "-", "qui", "quorum", "quibus/queis/quis", "quos", "quibus/queis/quis", "-"};
-const Cells kQuiF = {"quae", "cujus", "cui", "quam", "qua", "-", "quae", "quarum", "quibus/queis/quis", "quas", "quibus/queis/quis", "-"};
-const Cells kQuiN = {"quod", "cujus", "cui", "quod", "quo", "-", "quae", "quorum", "quibus/queis/quis", "quae", "quibus/queis/quis", "-"};
-const Cells kQuisM = {"quis", "cujus", "cui", "quem", "quo", "-", "qui", "quorum", "quibus", "quos", "quibus", "-"};
-const Cells kQuisN = {"quid", "cujus", "cui", "quid", "quo", "-", "quae", "quorum", "quibus", "quae", "quibus", "-"};
-const Cells kQuaF = {"qua", "cujus", "cui", "quam", "qua", "-", "quae", "quarum", "quibus", "quas", "quibus", "-"};
-const Cells kQuaN = {"quid", "cujus", "cui", "quid", "quo", "-", "qua/quae", "quorum", "quibus", "qua/quae", "quibus", "-"};
-
-EndingTable alternate(const Cells& m, const Cells& f, const Cells& n) { return genderTable(m, f, n); }
+const Cells kQuiM = {"qui",
+                     "cujus",
+                     "cui",
+                     "quem",
+                     "quo",
+                     "-",
+                     "qui",
+                     "quorum",
+                     "quibus/queis/quis",
+                     "quos",
+                     "quibus/queis/quis",
+                     "-"};
+const Cells kQuiF = {"quae",
+                     "cujus",
+                     "cui",
+                     "quam",
+                     "qua",
+                     "-",
+                     "quae",
+                     "quarum",
+                     "quibus/queis/quis",
+                     "quas",
+                     "quibus/queis/quis",
+                     "-"};
+const Cells kQuiN = {"quod",
+                     "cujus",
+                     "cui",
+                     "quod",
+                     "quo",
+                     "-",
+                     "quae",
+                     "quorum",
+                     "quibus/queis/quis",
+                     "quae",
+                     "quibus/queis/quis",
+                     "-"};
+const Cells kQuisM = {"quis", "cujus",  "cui",    "quem", "quo",    "-",
+                      "qui",  "quorum", "quibus", "quos", "quibus", "-"};
+const Cells kQuisN = {"quid", "cujus",  "cui",    "quid", "quo",    "-",
+                      "quae", "quorum", "quibus", "quae", "quibus", "-"};
+const Cells kQuaF = {"qua",  "cujus",  "cui",    "quam", "qua",    "-",
+                     "quae", "quarum", "quibus", "quas", "quibus", "-"};
+const Cells kQuaN = {"quid",     "cujus",  "cui",    "quid",     "quo",    "-",
+                     "qua/quae", "quorum", "quibus", "qua/quae", "quibus", "-"};
 
 void addPronouns(TableSet& set) {
     set.add("whole:ego", personal({"ego", "mei", "mihi/mi", "me", "me/mecum", "-"}));
@@ -244,32 +291,38 @@ void addPronouns(TableSet& set) {
     set.add("whole:vos", personal({"-", "-", "-", "-", "-", "-", "vos", "vestrum/vestri", "vobis",
                                    "vos", "vobis/vobiscum", "vos"}));
     set.add("whole:se", reflexive());
-    set.add("whole:is", pronoun(
-        {"is", "ejus", "ei", "eum", "eo", "-", "ei/ii/i", "eorum", "eis/iis/is", "eos", "eis/iis/is", "-"},
-        {"ea", "ejus", "ei", "eam", "ea", "-", "eae", "earum", "eis/iis/is", "eas", "eis/iis/is", "-"},
-        {"id", "ejus", "ei", "id", "eo", "-", "ea", "eorum", "eis/iis/is", "ea", "eis/iis/is", "-"}));
-    set.add("whole:hic", pronoun(
-        {"hic", "hujus", "huic", "hunc", "hoc", "-", "hi", "horum", "his", "hos", "his", "-"},
-        {"haec", "hujus", "huic", "hanc", "hac", "-", "hae", "harum", "his", "has", "his", "-"},
-        {"hoc", "hujus", "huic", "hoc", "hoc", "-", "haec", "horum", "his", "haec", "his", "-"}));
+    set.add("whole:is", pronoun({"is", "ejus", "ei", "eum", "eo", "-", "ei/ii/i", "eorum",
+                                 "eis/iis/is", "eos", "eis/iis/is", "-"},
+                                {"ea", "ejus", "ei", "eam", "ea", "-", "eae", "earum", "eis/iis/is",
+                                 "eas", "eis/iis/is", "-"},
+                                {"id", "ejus", "ei", "id", "eo", "-", "ea", "eorum", "eis/iis/is",
+                                 "ea", "eis/iis/is", "-"}));
+    set.add(
+        "whole:hic",
+        pronoun(
+            {"hic", "hujus", "huic", "hunc", "hoc", "-", "hi", "horum", "his", "hos", "his", "-"},
+            {"haec", "hujus", "huic", "hanc", "hac", "-", "hae", "harum", "his", "has", "his", "-"},
+            {"hoc", "hujus", "huic", "hoc", "hoc", "-", "haec", "horum", "his", "haec", "his",
+             "-"}));
     for (const std::string stem : {"ill", "ist"})
-        set.add("whole:" + stem + "e",
-                prefixed(pronoun({"e", "ius", "i", "um", "o", "-", "i", "orum", "is", "os", "is", "-"},
-                                 {"a", "ius", "i", "am", "a", "-", "ae", "arum", "is", "as", "is", "-"},
-                                 {"ud", "ius", "i", "ud", "o", "-", "a", "orum", "is", "a", "is", "-"}),
-                         stem));
+        set.add(
+            "whole:" + stem + "e",
+            prefixed(pronoun({"e", "ius", "i", "um", "o", "-", "i", "orum", "is", "os", "is", "-"},
+                             {"a", "ius", "i", "am", "a", "-", "ae", "arum", "is", "as", "is", "-"},
+                             {"ud", "ius", "i", "ud", "o", "-", "a", "orum", "is", "a", "is", "-"}),
+                     stem));
     set.add("whole:ipse",
             prefixed(pronoun({"e", "ius", "i", "um", "o", "-", "i", "orum", "is", "os", "is", "-"},
                              {"a", "ius", "i", "am", "a", "-", "ae", "arum", "is", "as", "is", "-"},
                              {"um", "ius", "i", "um", "o", "-", "a", "orum", "is", "a", "is", "-"}),
                      "ips"));
-    set.add("whole:idem", pronoun(
-        {"idem", "ejusdem", "eidem", "eundem", "eodem", "-", "eidem/idem/iidem", "eorundem",
-         "eisdem/isdem/iisdem", "eosdem", "eisdem/isdem/iisdem", "-"},
-        {"eadem", "ejusdem", "eidem", "eandem", "eadem", "-", "eaedem", "earundem",
-         "eisdem/isdem/iisdem", "easdem", "eisdem/isdem/iisdem", "-"},
-        {"idem", "ejusdem", "eidem", "idem", "eodem", "-", "eadem", "eorundem",
-         "eisdem/isdem/iisdem", "eadem", "eisdem/isdem/iisdem", "-"}));
+    set.add("whole:idem",
+            pronoun({"idem", "ejusdem", "eidem", "eundem", "eodem", "-", "eidem/idem/iidem",
+                     "eorundem", "eisdem/isdem/iisdem", "eosdem", "eisdem/isdem/iisdem", "-"},
+                    {"eadem", "ejusdem", "eidem", "eandem", "eadem", "-", "eaedem", "earundem",
+                     "eisdem/isdem/iisdem", "easdem", "eisdem/isdem/iisdem", "-"},
+                    {"idem", "ejusdem", "eidem", "idem", "eodem", "-", "eadem", "eorundem",
+                     "eisdem/isdem/iisdem", "eadem", "eisdem/isdem/iisdem", "-"}));
     const EndingTable qui = pronoun(kQuiM, kQuiF, kQuiN);
     EndingTable quiWithCum = qui;
     addForm(quiWithCum, "quocum", genderedForm(Case::Abl, Number::Sg, Gender::M));
@@ -288,8 +341,9 @@ void addPronouns(TableSet& set) {
         if (e.tag.number == Number::Sg || e.text == "qua") quisIndefinite.push_back(e);
     set.add("whole:quis, qua, quid", quisIndefinite);
     set.add("whole:aliquis", prefixed(pronoun(kQuisM, kQuaF, kQuaN), "ali"));
-    set.add("whole:aliqui", prefixed(pronoun(kQuiM, kQuaF, {"quod", "cujus", "cui", "quod", "quo", "-",
-                                                            "qua", "quorum", "quibus", "qua", "quibus", "-"}),
+    set.add("whole:aliqui", prefixed(pronoun(kQuiM, kQuaF,
+                                             {"quod", "cujus", "cui", "quod", "quo", "-", "qua",
+                                              "quorum", "quibus", "qua", "quibus", "-"}),
                                      "ali"));
     set.add("whole:siquis", prefixed(quisIndefinite, "si"));
     set.add("whole:numquis", prefixed(quisIndefinite, "num"));
@@ -315,9 +369,14 @@ void addPronouns(TableSet& set) {
     addForm(quisque, "quidque", genderedForm(Case::Nom, Number::Sg, Gender::N));
     addForm(quisque, "quidque", genderedForm(Case::Acc, Number::Sg, Gender::N));
     set.add("whole:quisque", quisque);
-    set.add("whole:quisquam", suffixed(pronoun(kQuisM, kQuisM,
-                                               {"quid/quic", "cujus", "cui", "quid/quic", "quo", "-"}),
-                                       "quam"));
+    // quisquam, quidquam (quicquam): the singular; its plural is not used.
+    EndingTable quisquam;
+    for (const Ending& e :
+         suffixed(pronoun(kQuisM, kQuisM, {"quid/quic", "cujus", "cui", "quid/quic", "quo", "-"}),
+                  "quam"))
+        if (e.tag.number == Number::Sg) quisquam.push_back(e);
+    addForm(quisquam, "quaequam", genderedForm(Case::Nom, Number::Sg, Gender::F));
+    set.add("whole:quisquam", std::move(quisquam));
     EndingTable quisquis;
     for (const char* f : {"quisquis", "quidquid", "quicquid", "quoquo", "quemquem", "cuicui"}) {
         Tag t = genderedForm(Case::Nom, Number::Sg, Gender::M);
@@ -339,12 +398,15 @@ void addPronouns(TableSet& set) {
     addForm(quidam, "quiddam", genderedForm(Case::Nom, Number::Sg, Gender::N));
     addForm(quidam, "quiddam", genderedForm(Case::Acc, Number::Sg, Gender::N));
     set.add("whole:quidam", quidam);
-    set.add("whole:nemo", personal({"nemo", "neminis/nullius", "nemini", "neminem", "nemine/nullo", "-"}));
+    set.add("whole:nemo",
+            personal({"nemo", "neminis/nullius", "nemini", "neminem", "nemine/nullo", "-"}));
     set.add("whole:nihil", personal({"nihil/nil", "nihili", "nihilo", "nihil/nil", "nihilo", "-"}));
-    set.add("whole:alius", pronoun(
-        {"alius", "alius/alterius", "alii", "alium", "alio", "-", "alii", "aliorum", "aliis", "alios", "aliis", "-"},
-        {"alia", "alius/alterius", "alii", "aliam", "alia", "-", "aliae", "aliarum", "aliis", "alias", "aliis", "-"},
-        {"aliud", "alius/alterius", "alii", "aliud", "alio", "-", "alia", "aliorum", "aliis", "alia", "aliis", "-"}));
+    set.add("whole:alius", pronoun({"alius", "alius/alterius", "alii", "alium", "alio", "-", "alii",
+                                    "aliorum", "aliis", "alios", "aliis", "-"},
+                                   {"alia", "alius/alterius", "alii", "aliam", "alia", "-", "aliae",
+                                    "aliarum", "aliis", "alias", "aliis", "-"},
+                                   {"aliud", "alius/alterius", "alii", "aliud", "alio", "-", "alia",
+                                    "aliorum", "aliis", "alia", "aliis", "-"}));
     const Cells none6 = {"-", "-", "-", "-", "-", "-"};
     auto plural = [&](Cells m, Cells f, Cells n) {
         Cells mm = none6, ff = none6, nn = none6;
@@ -362,11 +424,48 @@ void addPronouns(TableSet& set) {
     set.add("whole:tres", plural({"tres", "trium", "tribus", "tres/tris", "tribus", "-"},
                                  {"tres", "trium", "tribus", "tres/tris", "tribus", "-"},
                                  {"tria", "trium", "tribus", "tria", "tribus", "-"}));
-    EndingTable uterque = suffixed(pronoun({"uter", "utrius", "utri", "utrum", "utro", "-", "utri", "utrorum", "utris", "utros", "utris", "-"},
-                                           {"utra", "utrius", "utri", "utram", "utra", "-", "utrae", "utrarum", "utris", "utras", "utris", "-"},
-                                           {"utrum", "utrius", "utri", "utrum", "utro", "-", "utra", "utrorum", "utris", "utra", "utris", "-"}),
+    EndingTable uterque = suffixed(pronoun({"uter", "utrius", "utri", "utrum", "utro", "-", "utri",
+                                            "utrorum", "utris", "utros", "utris", "-"},
+                                           {"utra", "utrius", "utri", "utram", "utra", "-", "utrae",
+                                            "utrarum", "utris", "utras", "utris", "-"},
+                                           {"utrum", "utrius", "utri", "utrum", "utro", "-", "utra",
+                                            "utrorum", "utris", "utra", "utris", "-"}),
                                    "que");
     set.add("whole:uterque", uterque);
+}
+
+// Two declined words written as one, form for form in the same case, number and gender:
+// unusquisque (unus + quisque), paterfamilias (pater + familias), ususfructus (usus + fructus).
+EndingTable pairwise(const EndingTable& first, const EndingTable& second) {
+    EndingTable t;
+    for (const Ending& a : first)
+        for (const Ending& b : second)
+            if (a.tag.grammaticalCase == b.tag.grammaticalCase && a.tag.number == b.tag.number &&
+                (b.tag.gender == Gender::None || a.tag.gender == b.tag.gender))
+                t.push_back({a.text + b.text, a.tag});
+    return t;
+}
+
+EndingTable stemmed(const TableSet& set, const std::string& stem, const char* table) {
+    return prefixed(set.endings(set.id(table)), stem);
+}
+
+EndingTable singular(const EndingTable& table) {
+    EndingTable t;
+    for (const Ending& e : table)
+        if (e.tag.number == Number::Sg) t.push_back(e);
+    return t;
+}
+
+void addCompounds(TableSet& set) {
+    set.add("whole:unusquisque", pairwise(singular(stemmed(set, "un", "a12pron")),
+                                          singular(set.endings(set.id("whole:quisque")))));
+    EndingTable pater = stemmed(set, "pater", "nom");
+    append(pater, stemmed(set, "patr", "n3"));
+    set.add("whole:paterfamilias", suffixed(pater, "familias"));
+    EndingTable usus = stemmed(set, "us", "n4"), fructus = stemmed(set, "fruct", "n4");
+    set.add("whole:ususfructus", pairwise(usus, fructus));
+    set.add("whole:Pan", caseTable({"Pan", "Panos/Panis", "Pani", "Pana/Panem", "Pane", "Pan"}));
 }
 
 void addNouns(TableSet& set) {
@@ -374,10 +473,12 @@ void addNouns(TableSet& set) {
                                     "viribus", "vires/viris", "viribus", "vires"}));
     set.add("whole:bos", caseTable({"bos", "bovis", "bovi", "bovem", "bove", "bos", "boves",
                                     "boum/bovum", "bobus/bubus", "boves", "bobus/bubus", "boves"}));
-    EndingTable domus = caseTable({"-", "-", "domo", "-", "domo", "-", "-", "domorum", "-", "domos", "-", "-"});
+    EndingTable domus =
+        caseTable({"-", "-", "domo", "-", "domo", "-", "-", "domorum", "-", "domos", "-", "-"});
     addForm(domus, "domi", caseForm(Case::Loc, Number::Sg));
     set.add("extra:domus", domus);
-    set.add("extra:deus", caseTable({"-", "-", "-", "-", "-", "deus", "di/dii", "deum", "dis/diis", "-", "dis/diis", "di/dii"}));
+    set.add("extra:deus", caseTable({"-", "-", "-", "-", "-", "deus", "di/dii", "deum", "dis/diis",
+                                     "-", "dis/diis", "di/dii"}));
     EndingTable rus, humus, meus;
     addForm(meus, "mi", genderedForm(Case::Voc, Number::Sg, Gender::M));
     set.add("extra:meus", meus);
@@ -385,8 +486,9 @@ void addNouns(TableSet& set) {
     set.add("extra:rus", rus);
     addForm(humus, "humi", caseForm(Case::Loc, Number::Sg));
     set.add("extra:humus", humus);
-    EndingTable milia = caseTable({"mille", "mille", "mille", "mille", "mille", "-", "milia/millia", "milium/millium",
-                                   "milibus/millibus", "milia/millia", "milibus/millibus", "-"});
+    EndingTable milia =
+        caseTable({"mille", "mille", "mille", "mille", "mille", "-", "milia/millia",
+                   "milium/millium", "milibus/millibus", "milia/millia", "milibus/millibus", "-"});
     set.add("whole:mille", milia);
 }
 
@@ -412,8 +514,10 @@ void addIrregularTables(TableSet& set) {
     set.add("whole:ajo", ajo());
     set.add("whole:aio", ajo());
     set.add("extra:memini", memini());
+    set.add("edo.short", edoShort());
     addPronouns(set);
     addNouns(set);
+    addCompounds(set);
 }
 
 }  // namespace morph

@@ -17,7 +17,7 @@ struct Analysis {
 };
 
 class Lexicon {
-public:
+  public:
     Lexicon();
     ~Lexicon();
     Lexicon(Lexicon&&) noexcept;
@@ -26,7 +26,8 @@ public:
     // Adds the entry whose LAT value is lat. An entry whose notation cannot be read is still found
     // by its literal headword.
     void add(std::string_view lat);
-    // Adds the LAT value of every row of a dictionary table; the engine's error when it cannot be read.
+    // Adds the LAT value of every row of a dictionary table; the engine's error when it cannot be
+    // read.
     void addTable(const std::filesystem::path& file);
 
     // Every entry the word can be a form of (any case, u or v, i or j, an enclitic, either spelling
@@ -40,7 +41,7 @@ public:
     // The entries whose notation is not read into an inflection class, in the order added.
     std::vector<std::string> unreadEntries() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -20,10 +20,15 @@ std::optional<GenitivePart> readGenitivePart(const std::string& text) {
     GenitivePart part;
     part.genitive = tokens[0];
     for (size_t i = 1; i < tokens.size(); ++i) {
-        const std::string& t = tokens[i];
-        if (t == "pl") part.plural = true;
-        else if (t == "m" || t == "f" || t == "n") part.gender += part.gender.empty() ? t : " " + t;
-        else return std::nullopt;
+        // Marks typed in capitals by a user ("M", "PL") read as the dictionary writes them.
+        std::string t = tokens[i];
+        for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (t == "pl")
+            part.plural = true;
+        else if (t == "m" || t == "f" || t == "n")
+            part.gender += part.gender.empty() ? t : " " + t;
+        else
+            return std::nullopt;
     }
     if (part.gender.empty()) return std::nullopt;
     return part;
@@ -31,14 +36,14 @@ std::optional<GenitivePart> readGenitivePart(const std::string& text) {
 
 // III declension nouns in -is with the accusative in -im and the ablative in -i.
 const std::set<std::string, std::less<>> kPureIStems = {
-    "turris", "puppis", "sitis", "securis", "febris", "Tiberis", "Neapolis", "tussis", "sinapis",
-    "ravis", "amussis", "buris", "vis"};
+    "turris", "puppis",  "sitis", "securis", "febris", "Tiberis", "Neapolis",
+    "tussis", "sinapis", "ravis", "amussis", "buris",  "vis"};
 // Parisyllabic nouns with the genitive plural in -um.
-const std::set<std::string, std::less<>> kConsonantPlural = {"canis", "juvenis", "vates", "panis",
-                                                              "senex", "sedes", "mensis", "volucris"};
+const std::set<std::string, std::less<>> kConsonantPlural = {
+    "canis", "juvenis", "vates", "panis", "senex", "sedes", "mensis", "volucris"};
 // IV declension nouns with the dative and ablative plural in -ubus.
-const std::set<std::string, std::less<>> kUbus = {"arcus", "lacus", "tribus", "artus", "partus",
-                                                   "specus", "quercus", "portus", "veru"};
+const std::set<std::string, std::less<>> kUbus = {"arcus",  "lacus",   "tribus", "artus", "partus",
+                                                  "specus", "quercus", "portus", "veru"};
 
 bool isVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
 
@@ -69,6 +74,11 @@ std::optional<EntryForms> thirdDeclension(const std::string& nom, const Genitive
                 break;
             }
         }
+        // "consul, is": a nominative ending in a consonant is the stem itself.
+        if (stem.empty() && !nom.empty() &&
+            std::string_view("aeiouy").find(nom.back()) == std::string_view::npos &&
+            nom.back() != 's' && nom.back() != 'x')
+            stem = nom;
         if (stem.empty()) stem = nom.substr(0, nom.size() - 1);
     } else {
         stem = obliqueStem(nom, g.genitive, "is");
@@ -111,6 +121,7 @@ std::optional<EntryForms> singular(const std::string& nom, const GenitivePart& g
     if (endsWith(gen, "ei") && endsWith(nom, "es")) return take(2, "n5", "noun 5");
     if (gen == "ei" && endsWith(nom, "eus")) return take(3, "n3greekeus", "noun 3 Greek");
     if (gen == "us" && endsWith(nom, "o")) return take(1, "n3greeko", "noun 3 Greek");
+    if (gen == "yos" && endsWith(nom, "ys")) return take(2, "n3greekys", "noun 3 Greek");
     if (gen == "us" || gen == "u") {
         if (endsWith(nom, "us")) return take(2, kUbus.contains(nom) ? "n4ubus" : "n4", "noun 4");
         if (endsWith(nom, "u")) return take(1, "n4n", "noun 4 neuter");
@@ -118,9 +129,15 @@ std::optional<EntryForms> singular(const std::string& nom, const GenitivePart& g
     }
     if (endsWith(gen, "i") && !endsWith(gen, "ei")) {
         if (endsWith(nom, "ius") && gen == "ii") return take(2, "n2ius", "noun 2");
+        if (endsWith(nom, "us") && g.gender == "n")
+            return take(2, "n2us.n", "noun 2 neuter");  // vulgus
         if (endsWith(nom, "us")) return take(2, "n2us", "noun 2");
         if (endsWith(nom, "ium") && gen == "ii") return take(2, "n2ium", "noun 2 neuter");
         if (endsWith(nom, "um")) return take(2, "n2um", "noun 2 neuter");
+        if (endsWith(nom, "om") && g.gender == "n") {  // the old spelling aevom, servom
+            forms.add(nom, "nom.n");
+            return take(2, "n2um", "noun 2 neuter");
+        }
         if (endsWith(nom, "os")) return take(2, "n2os", "noun 2 Greek");
         if (endsWith(nom, "on")) return take(2, "n2on", "noun 2 Greek");
         if (endsWith(nom, "er") || endsWith(nom, "ir")) {
@@ -184,6 +201,5 @@ std::optional<EntryForms> readNoun(const Notation& notation) {
     if (forms) addLocative(*forms, nom, *g);
     return forms;
 }
-
 
 }  // namespace morph

@@ -21,7 +21,8 @@ void joinInto(std::string& cell, const std::string& form) {
     size_t start = 0;
     while (true) {
         const size_t comma = cell.find(", ", start);
-        if (cell.compare(start, comma == std::string::npos ? std::string::npos : comma - start, form) == 0 &&
+        if (cell.compare(start, comma == std::string::npos ? std::string::npos : comma - start,
+                         form) == 0 &&
             (comma == std::string::npos ? cell.size() - start : comma - start) == form.size())
             return;
         if (comma == std::string::npos) break;
@@ -59,12 +60,14 @@ std::vector<std::string> formTable(const std::vector<const Form*>& forms, const 
                                    const Axis& rows, const Axis& columns,
                                    const std::function<int(const Tag&)>& rowOf,
                                    const std::function<int(const Tag&)>& columnOf) {
-    std::vector<std::vector<std::string>> cells(rows.keys.size(), std::vector<std::string>(columns.keys.size()));
+    std::vector<std::vector<std::string>> cells(rows.keys.size(),
+                                                std::vector<std::string>(columns.keys.size()));
     for (const Form* f : forms) {
         const int r = rowOf(f->tag), c = columnOf(f->tag);
         for (size_t i = 0; i < rows.keys.size(); ++i)
             for (size_t j = 0; j < columns.keys.size(); ++j)
-                if (rows.keys[i].first == r && columns.keys[j].first == c) joinInto(cells[i][j], f->text);
+                if (rows.keys[i].first == r && columns.keys[j].first == c)
+                    joinInto(cells[i][j], f->text);
     }
     std::vector<bool> usedColumn(columns.keys.size(), false);
     for (const auto& row : cells)
@@ -88,8 +91,12 @@ std::vector<std::string> formTable(const std::vector<const Form*>& forms, const 
 }
 
 Axis caseAxis() {
-    return {{{int(Case::Nom), cp("им. п.")}, {int(Case::Gen), cp("род. п.")}, {int(Case::Dat), cp("дат. п.")},
-             {int(Case::Acc), cp("вин. п.")}, {int(Case::Abl), cp("абл.")}, {int(Case::Voc), cp("зв. п.")},
+    return {{{int(Case::Nom), cp("им. п.")},
+             {int(Case::Gen), cp("род. п.")},
+             {int(Case::Dat), cp("дат. п.")},
+             {int(Case::Acc), cp("вин. п.")},
+             {int(Case::Abl), cp("абл.")},
+             {int(Case::Voc), cp("зв. п.")},
              {int(Case::Loc), cp("местн. п.")}}};
 }
 
@@ -97,8 +104,11 @@ int numberGender(const Tag& t) { return int(t.number) * 4 + int(t.gender); }
 
 Axis numberGenderAxis() {
     Axis axis;
-    for (auto [n, nName] : {std::pair{Number::Sg, "ед. ч."}, {Number::Pl, "мн. ч."}, {Number::None, ""}})
-        for (auto [g, gName] : {std::pair{Gender::None, ""}, {Gender::M, " м. р."}, {Gender::F, " ж. р."},
+    for (auto [n, nName] :
+         {std::pair{Number::Sg, "ед. ч."}, {Number::Pl, "мн. ч."}, {Number::None, ""}})
+        for (auto [g, gName] : {std::pair{Gender::None, ""},
+                                {Gender::M, " м. р."},
+                                {Gender::F, " ж. р."},
                                 {Gender::N, " ср. р."}}) {
             std::string label = std::string(nName) + gName;
             if (label.empty()) label = "";
@@ -109,8 +119,9 @@ Axis numberGenderAxis() {
 }
 
 std::vector<std::string> caseTable(const std::vector<const Form*>& forms) {
-    return formTable(forms, cp("Падеж"), caseAxis(), numberGenderAxis(),
-                     [](const Tag& t) { return int(t.grammaticalCase); }, numberGender);
+    return formTable(
+        forms, cp("Падеж"), caseAxis(), numberGenderAxis(),
+        [](const Tag& t) { return int(t.grammaticalCase); }, numberGender);
 }
 
 int personNumber(const Tag& t) { return int(t.number) * 4 + t.person; }
@@ -124,8 +135,11 @@ Axis personAxis() {
 }
 
 Axis tenseAxis() {
-    return {{{int(Tense::Pres), cp("наст.")}, {int(Tense::Impf), cp("имперф.")}, {int(Tense::Fut), cp("буд. I")},
-             {int(Tense::Perf), cp("перф.")}, {int(Tense::Plup), cp("плюсквамперф.")},
+    return {{{int(Tense::Pres), cp("наст.")},
+             {int(Tense::Impf), cp("имперф.")},
+             {int(Tense::Fut), cp("буд. I")},
+             {int(Tense::Perf), cp("перф.")},
+             {int(Tense::Plup), cp("плюсквамперф.")},
              {int(Tense::FutPerf), cp("буд. II")}}};
 }
 
@@ -169,12 +183,16 @@ void verbBlocks(std::vector<std::string>& lines, const std::vector<Form>& forms)
     // Infinitives, gerund and supines: one line a description.
     std::vector<std::vector<std::string>> rows;
     for (const Form& f : forms) {
-        if (f.tag.kind != FormKind::Infinitive && f.tag.kind != FormKind::Gerund && f.tag.kind != FormKind::Supine)
+        if (f.tag.kind != FormKind::Infinitive && f.tag.kind != FormKind::Gerund &&
+            f.tag.kind != FormKind::Supine)
             continue;
         const std::string label = describe(f.tag);
-        auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == label; });
-        if (it == rows.end()) rows.push_back({label, f.text});
-        else joinInto((*it)[1], f.text);
+        auto it =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == label; });
+        if (it == rows.end())
+            rows.push_back({label, f.text});
+        else
+            joinInto((*it)[1], f.text);
     }
     if (!rows.empty()) {
         lines.push_back("");
@@ -184,21 +202,25 @@ void verbBlocks(std::vector<std::string>& lines, const std::vector<Form>& forms)
     // Participles and the gerundive, declined.
     for (FormKind kind : {FormKind::Participle, FormKind::Gerundive})
         for (Tense tense : {Tense::Pres, Tense::Perf, Tense::Fut, Tense::None}) {
-            const auto selected = select(forms, [&](const Tag& t) { return t.kind == kind && t.tense == tense; });
+            const auto selected =
+                select(forms, [&](const Tag& t) { return t.kind == kind && t.tense == tense; });
             if (selected.empty()) continue;
             Tag title;
             title.kind = kind;
             title.tense = tense;
             title.voice = selected.front()->tag.voice;
             std::string name = describe(title);
-            name[0] = static_cast<char>(name[0] == '\xef' ? '\xcf' : name[0] == '\xe3' ? '\xc3' : name[0]);
+            name[0] = static_cast<char>(name[0] == '\xef'   ? '\xcf'
+                                        : name[0] == '\xe3' ? '\xc3'
+                                                            : name[0]);
             appendBlock(lines, name + ":", caseTable(selected));
         }
 }
 
 }  // namespace
 
-std::vector<std::string> layOutParadigm(const std::string& lat, const std::vector<Form>& forms) {
+std::vector<std::string> layOutParadigm(const std::string& lat, const std::string& className,
+                                        const std::vector<Form>& forms) {
     if (forms.empty()) return {};
     std::vector<std::string> lines;
     const bool verb = std::any_of(forms.begin(), forms.end(), [](const Form& f) {
@@ -207,21 +229,34 @@ std::vector<std::string> layOutParadigm(const std::string& lat, const std::vecto
     if (verb) {
         verbBlocks(lines, forms);
     } else {
-        const std::pair<Degree, const char*> degrees[] = {
-            {Degree::None, ""}, {Degree::Comp, "Сравнительная степень:"}, {Degree::Sup, "Превосходная степень:"}};
+        const std::pair<Degree, const char*> degrees[] = {{Degree::None, ""},
+                                                          {Degree::Comp, "Сравнительная степень:"},
+                                                          {Degree::Sup, "Превосходная степень:"}};
         for (auto [degree, title] : degrees) {
             const auto selected = select(forms, [&](const Tag& t) {
-                return (t.kind == FormKind::Noun || t.kind == FormKind::Adjective) && t.degree == degree;
+                return (t.kind == FormKind::Noun || t.kind == FormKind::Adjective) &&
+                       t.degree == degree;
             });
             appendBlock(lines, cp(title), caseTable(selected));
         }
+        // The other forms (the adverb), positive degree first.
+        std::vector<const Form*> others;
+        for (const Form& f : forms)
+            if (f.tag.kind != FormKind::Noun && f.tag.kind != FormKind::Adjective)
+                others.push_back(&f);
+        std::stable_sort(others.begin(), others.end(), [](const Form* a, const Form* b) {
+            return a->tag.degree < b->tag.degree;
+        });
         std::vector<std::vector<std::string>> rows;
-        for (const Form& f : forms) {
-            if (f.tag.kind == FormKind::Noun || f.tag.kind == FormKind::Adjective) continue;
+        for (const Form* other : others) {
+            const Form& f = *other;
             const std::string label = describe(f.tag);
-            auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == label; });
-            if (it == rows.end()) rows.push_back({label, f.text});
-            else joinInto((*it)[1], f.text);
+            auto it = std::find_if(rows.begin(), rows.end(),
+                                   [&](const auto& r) { return r[0] == label; });
+            if (it == rows.end())
+                rows.push_back({label, f.text});
+            else
+                joinInto((*it)[1], f.text);
         }
         if (!rows.empty()) {
             if (!lines.empty()) lines.push_back("");
@@ -229,7 +264,7 @@ std::vector<std::string> layOutParadigm(const std::string& lat, const std::vecto
             lines.insert(lines.end(), body.begin(), body.end());
         }
     }
-    lines.insert(lines.begin(), {lat, ""});
+    lines.insert(lines.begin(), {lat, className, ""});
     return lines;
 }
 

@@ -8,6 +8,8 @@
 
 namespace morph {
 
-std::vector<std::string> layOutParadigm(const std::string& lat, const std::vector<Form>& forms);
+// The lines: the LAT value, the entry's class in Russian, a blank line, then the tables.
+std::vector<std::string> layOutParadigm(const std::string& lat, const std::string& className,
+                                        const std::vector<Form>& forms);
 
 }  // namespace morph

@@ -22,7 +22,9 @@ std::optional<std::vector<StemUse>> agreeingStems(const std::string& word) {
     return std::nullopt;
 }
 
-bool isCapitalised(const std::string& word) { return !word.empty() && word[0] >= 'A' && word[0] <= 'Z'; }
+bool isCapitalised(const std::string& word) {
+    return !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+}
 
 // "tertius decimus, a, um"
 std::optional<EntryForms> adjectivePhrase(const Notation& notation) {
@@ -61,7 +63,8 @@ std::optional<EntryForms> readPhrase(const Notation& notation) {
     if (head[1] == genitive[1] && isCapitalised(head[1])) {  // dies Solis
         forms = headNoun(head[0], genitive[0]);
         phrase.after = " " + head[1];
-    } else if (agreeing && (head[1] != genitive[1] || !isCapitalised(head[0]) || head[0] != genitive[0])) {
+    } else if (agreeing &&
+               (head[1] != genitive[1] || !isCapitalised(head[0]) || head[0] != genitive[0])) {
         // res publica, Spiritus Sanctus, dies natalis
         forms = headNoun(head[0], genitive[0]);
         phrase.agreeing = *agreeing;

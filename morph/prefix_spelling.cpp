@@ -12,10 +12,11 @@ struct Spelling {
 const Spelling kSpellings[] = {
     {"adc", "acc"},   {"adf", "aff"},   {"adg", "agg"},   {"adl", "all"},   {"adn", "ann"},
     {"adp", "app"},   {"adr", "arr"},   {"ads", "ass"},   {"adt", "att"},   {"adq", "acq"},
-    {"conl", "coll"}, {"conr", "corr"}, {"conb", "comb"}, {"conm", "comm"}, {"conp", "comp"},
-    {"inl", "ill"},   {"inr", "irr"},   {"inb", "imb"},   {"inm", "imm"},   {"inp", "imp"},
-    {"obc", "occ"},   {"obf", "off"},   {"obp", "opp"},   {"subc", "succ"}, {"subf", "suff"},
-    {"subg", "sugg"}, {"subp", "supp"}, {"subr", "surr"}, {"exf", "eff"},
+    {"adsc", "asc"},  {"adsp", "asp"},  {"adst", "ast"},  {"conl", "coll"}, {"conr", "corr"},
+    {"conb", "comb"}, {"conm", "comm"}, {"conp", "comp"}, {"inl", "ill"},   {"inr", "irr"},
+    {"inb", "imb"},   {"inm", "imm"},   {"inp", "imp"},   {"obc", "occ"},   {"obf", "off"},
+    {"obp", "opp"},   {"subc", "succ"}, {"subf", "suff"}, {"subg", "sugg"}, {"subp", "supp"},
+    {"subr", "surr"}, {"exf", "eff"},
 };
 
 }  // namespace
@@ -30,8 +31,9 @@ std::vector<std::string> otherPrefixSpellings(std::string_view key) {
             result.push_back(std::string(plain) + std::string(key.substr(assimilated.size())));
     }
     // The old spelling vol- for vul- (voltus, volgus, volnus) as Oxford texts print it.
-    if (const size_t at = key.find("uol"); at != std::string_view::npos && at + 3 < key.size() &&
-                                          std::string_view("tgn").find(key[at + 3]) != std::string_view::npos)
+    if (const size_t at = key.find("uol");
+        at != std::string_view::npos && at + 3 < key.size() &&
+        std::string_view("tgn").find(key[at + 3]) != std::string_view::npos)
         result.push_back(std::string(key.substr(0, at)) + "uul" + std::string(key.substr(at + 3)));
     return result;
 }

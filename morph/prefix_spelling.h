@@ -1,6 +1,6 @@
 // The other spellings a word may be printed in: both spellings of an assimilated prefix (adfero /
 // affero, conloco / colloco, inlustris / illustris, obfero / offero, subfero / suffero, exfero /
-// effero) and the old vol- for vul- (voltus / vultus).
+// effero, adspicio / aspicio) and the old vol- for vul- (voltus / vultus).
 #pragma once
 
 #include <string>

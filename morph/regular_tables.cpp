@@ -12,26 +12,35 @@ using Cells = std::vector<const char*>;
 // -er is the headword itself (tables "nom" and "nom.n").
 const Cells kDecl1 = {"a", "ae", "ae", "am", "a", "a", "ae", "arum", "is", "as", "is", "ae"};
 const Cells kDecl1Greek = {"e", "es", "ae", "en", "e", "e", "ae", "arum", "is", "as", "is", "ae"};
-const Cells kDecl1GreekMasc = {"as/es", "ae", "ae", "am/an/en", "a/e", "a/e",
-                               "ae", "arum", "is", "as", "is", "ae"};
+const Cells kDecl1GreekMasc = {"as/es", "ae",   "ae", "am/an/en", "a/e", "a/e",
+                               "ae",    "arum", "is", "as",       "is",  "ae"};
 const Cells kDecl2Us = {"us", "i", "o", "um", "o", "e", "i", "orum", "is", "os", "is", "i"};
 const Cells kDecl2Ius = {"us", "i/", "o", "um", "o", "", "i", "orum", "is", "os", "is", "i"};
+const Cells kDecl2UsNeuter = {"us", "i", "o", "us", "o", "us", "a", "orum", "is", "a", "is", "a"};
 const Cells kDecl2Er = {"-", "i", "o", "um", "o", "-", "i", "orum", "is", "os", "is", "i"};
 const Cells kDecl2Um = {"um", "i", "o", "um", "o", "um", "a", "orum", "is", "a", "is", "a"};
 const Cells kDecl2Ium = {"um", "i/", "o", "um", "o", "um", "a", "orum", "is", "a", "is", "a"};
 const Cells kDecl2Os = {"os", "i", "o", "on/um", "o", "e", "i", "orum", "is", "os", "is", "i"};
 const Cells kDecl2On = {"on", "i", "o", "on", "o", "on", "a", "orum", "is", "a", "is", "a"};
 const Cells kDecl3 = {"-", "is", "i", "em", "e", "-", "es", "um", "ibus", "es", "ibus", "es"};
-const Cells kDecl3Mixed = {"-", "is", "i", "em", "e", "-", "es", "ium", "ibus", "es/is", "ibus", "es"};
-const Cells kDecl3Pure = {"-", "is", "i", "im/em", "i/e", "-", "es", "ium", "ibus", "is/es", "ibus", "es"};
+const Cells kDecl3Mixed = {"-",  "is",  "i",    "em",    "e",    "-",
+                           "es", "ium", "ibus", "es/is", "ibus", "es"};
+const Cells kDecl3Pure = {"-",  "is",  "i",    "im/em", "i/e",  "-",
+                          "es", "ium", "ibus", "is/es", "ibus", "es"};
 const Cells kDecl3Neuter = {"-", "is", "i", "-", "e", "-", "a", "um", "ibus", "a", "ibus", "a"};
-const Cells kDecl3NeuterI = {"-", "is", "i", "-", "i", "-", "ia", "ium", "ibus", "ia", "ibus", "ia"};
+const Cells kDecl3NeuterI = {"-",  "is",  "i",    "-",  "i",    "-",
+                             "ia", "ium", "ibus", "ia", "ibus", "ia"};
 const Cells kDecl4 = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibus", "us", "ibus", "us"};
-const Cells kDecl4Ubus = {"us", "us", "ui/u", "um", "u", "us", "us", "uum", "ibus/ubus", "us", "ibus/ubus", "us"};
+const Cells kDecl4Ubus = {"us", "us",  "ui/u",      "um", "u",         "us",
+                          "us", "uum", "ibus/ubus", "us", "ibus/ubus", "us"};
 const Cells kDecl4Neuter = {"u", "us", "u", "u", "u", "u", "ua", "uum", "ibus", "ua", "ibus", "ua"};
 // Greek nouns: Orpheus, ei m; Dido, us f.
-const Cells kDecl3GreekEus = {"eus", "ei/eos", "eo/ei", "eum/ea", "eo", "eu", "-", "-", "-", "-", "-", "-"};
-const Cells kDecl3GreekO = {"o", "us/onis", "o/oni", "o/onem", "o/one", "o", "-", "-", "-", "-", "-", "-"};
+const Cells kDecl3GreekEus = {"eus", "ei/eos", "eo/ei", "eum/ea", "eo", "eu",
+                              "-",   "-",      "-",     "-",      "-",  "-"};
+const Cells kDecl3GreekYs = {"ys",  "yos/yis", "yi",    "yn/ym",   "ye/y",  "y",
+                             "yes", "yum",     "yibus", "yas/yes", "yibus", "yes"};
+const Cells kDecl3GreekO = {"o", "us/onis", "o/oni", "o/onem", "o/one", "o",
+                            "-", "-",       "-",     "-",      "-",     "-"};
 const Cells kDecl5 = {"es", "ei", "ei", "em", "e", "es", "es", "erum", "ebus", "es", "ebus", "es"};
 
 // --- adjectives
@@ -44,13 +53,16 @@ const Cells kPronMEr = {"-", "ius", "i", "um", "o", "-", "i", "orum", "is", "os"
 const Cells kPronF = {"a", "ius", "i", "am", "a", "a", "ae", "arum", "is", "as", "is", "ae"};
 const Cells kPronN = {"um", "ius", "i", "um", "o", "um", "a", "orum", "is", "a", "is", "a"};
 const Cells kAdj3M = {"-", "is", "i", "em", "i", "-", "es", "ium", "ibus", "es/is", "ibus", "es"};
-const Cells kAdj3MF = {"is", "is", "i", "em", "i", "is", "es", "ium", "ibus", "es/is", "ibus", "es"};
+const Cells kAdj3MF = {"is", "is",  "i",    "em",    "i",    "is",
+                       "es", "ium", "ibus", "es/is", "ibus", "es"};
 const Cells kAdj3N = {"e", "is", "i", "e", "i", "e", "ia", "ium", "ibus", "ia", "ibus", "ia"};
-const Cells kAdj1MF = {"-", "is", "i", "em", "i/e", "-", "es", "ium", "ibus", "es/is", "ibus", "es"};
+const Cells kAdj1MF = {"-",  "is",  "i",    "em",    "i/e",  "-",
+                       "es", "ium", "ibus", "es/is", "ibus", "es"};
 const Cells kAdj1N = {"-", "is", "i", "-", "i/e", "-", "ia", "ium", "ibus", "ia", "ibus", "ia"};
 const Cells kAdjConsMF = {"-", "is", "i", "em", "e", "-", "es", "um", "ibus", "es", "ibus", "es"};
 const Cells kAdjConsN = {"-", "is", "i", "-", "e", "-", "a", "um", "ibus", "a", "ibus", "a"};
-const Cells kPartMF = {"-", "is", "i", "em", "e/i", "-", "es", "ium", "ibus", "es/is", "ibus", "es"};
+const Cells kPartMF = {"-",  "is",  "i",    "em",    "e/i",  "-",
+                       "es", "ium", "ibus", "es/is", "ibus", "es"};
 const Cells kPartN = {"-", "is", "i", "-", "e/i", "-", "ia", "ium", "ibus", "ia", "ibus", "ia"};
 
 EndingTable withDegree(EndingTable table, Degree degree) {
@@ -86,6 +98,7 @@ void addNouns(TableSet& set) {
     addNoun(set, "n1greekm", kDecl1GreekMasc);
     addNoun(set, "n2us", kDecl2Us);
     addNoun(set, "n2ius", kDecl2Ius);
+    addNoun(set, "n2us.n", kDecl2UsNeuter);
     addNoun(set, "n2er", kDecl2Er);
     addNoun(set, "n2um", kDecl2Um);
     addNoun(set, "n2ium", kDecl2Ium);
@@ -102,6 +115,7 @@ void addNouns(TableSet& set) {
     addNoun(set, "n5", kDecl5);
     addNoun(set, "n3greekeus", kDecl3GreekEus);
     addNoun(set, "n3greeko", kDecl3GreekO);
+    addNoun(set, "n3greekys", kDecl3GreekYs);
     // The headword as the nominative (and vocative; and accusative for neuters) singular, or as
     // the nominative and vocative plural of a plural-only noun.
     set.add("nom", literal({caseForm(Case::Nom, Number::Sg), caseForm(Case::Voc, Number::Sg)}));
@@ -144,7 +158,8 @@ void addAdjectives(TableSet& set) {
     // Adjectives with an invariable ending: quantuscumque, qualiscumque, plerique.
     for (const char* suffix : {"cumque", "cunque"}) {
         set.add(std::string("a12+") + suffix, withSuffix(a12, suffix));
-        set.add(std::string("a3two+") + suffix, withSuffix(genderTable(kAdj3MF, kAdj3MF, kAdj3N), suffix));
+        set.add(std::string("a3two+") + suffix,
+                withSuffix(genderTable(kAdj3MF, kAdj3MF, kAdj3N), suffix));
     }
     set.add("a12.pl+que", withSuffix(pluralOnly(a12), "que"));
     set.add("a3cons.pl", pluralOnly(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN)));
@@ -167,7 +182,8 @@ void addAdjectives(TableSet& set) {
     // The comparative: "longior" and "longius" are the headword forms, the rest follow the stem
     // "longior-"; the neuter is also the comparative adverb.
     set.add("comp", withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp));
-    set.add("comp.pl", pluralOnly(withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp)));
+    set.add("comp.pl",
+            pluralOnly(withDegree(genderTable(kAdjConsMF, kAdjConsMF, kAdjConsN), Degree::Comp)));
     set.add("nom.comp.mf", withDegree(literal({genderedForm(Case::Nom, Number::Sg, Gender::M),
                                                genderedForm(Case::Voc, Number::Sg, Gender::M),
                                                genderedForm(Case::Nom, Number::Sg, Gender::F),
@@ -194,10 +210,10 @@ struct Conjugation {
     const char* futurePassive;
     const char* subjunctiveActive;
     const char* subjunctivePassive;
-    const char* infinitive;         // also the stem of the imperfect subjunctive
+    const char* infinitive;  // also the stem of the imperfect subjunctive
     const char* infinitivePassive;
-    const char* imperativeActive;   // 2 sg., 2 pl.
-    const char* imperativePassive;  // 2 sg., 2 pl.
+    const char* imperativeActive;         // 2 sg., 2 pl.
+    const char* imperativePassive;        // 2 sg., 2 pl.
     const char* futureImperativeActive;   // 2-3 sg., 2 pl., 3 pl.
     const char* futureImperativePassive;  // 2-3 sg., 3 pl.
     const char* participleNominative;
@@ -257,10 +273,12 @@ EndingTable presentSystem(const Conjugation& c) {
     const std::string inf = c.infinitive;
     addPersons(t, c.presentActive, Tense::Pres, Mood::Ind, Voice::Act);
     addPersons(t, c.presentPassive, Tense::Pres, Mood::Ind, Voice::Pass);
-    addPersons(t, impf + "m " + impf + "s " + impf + "t " + impf + "mus " + impf + "tis " + impf + "nt",
-               Tense::Impf, Mood::Ind, Voice::Act);
-    addPersons(t, impf + "r " + impf + "ris/" + impf + "re " + impf + "tur " + impf + "mur " + impf +
-                      "mini " + impf + "ntur",
+    addPersons(
+        t, impf + "m " + impf + "s " + impf + "t " + impf + "mus " + impf + "tis " + impf + "nt",
+        Tense::Impf, Mood::Ind, Voice::Act);
+    addPersons(t,
+               impf + "r " + impf + "ris/" + impf + "re " + impf + "tur " + impf + "mur " + impf +
+                   "mini " + impf + "ntur",
                Tense::Impf, Mood::Ind, Voice::Pass);
     addPersons(t, c.futureActive, Tense::Fut, Mood::Ind, Voice::Act);
     addPersons(t, c.futurePassive, Tense::Fut, Mood::Ind, Voice::Pass);
@@ -268,8 +286,9 @@ EndingTable presentSystem(const Conjugation& c) {
     addPersons(t, c.subjunctivePassive, Tense::Pres, Mood::Subj, Voice::Pass);
     addPersons(t, inf + "m " + inf + "s " + inf + "t " + inf + "mus " + inf + "tis " + inf + "nt",
                Tense::Impf, Mood::Subj, Voice::Act);
-    addPersons(t, inf + "r " + inf + "ris/" + inf + "re " + inf + "tur " + inf + "mur " + inf +
-                      "mini " + inf + "ntur",
+    addPersons(t,
+               inf + "r " + inf + "ris/" + inf + "re " + inf + "tur " + inf + "mur " + inf +
+                   "mini " + inf + "ntur",
                Tense::Impf, Mood::Subj, Voice::Pass);
     // Imperatives: "a ate" are the 2nd persons singular and plural.
     const std::string ia = c.imperativeActive, ip = c.imperativePassive;
@@ -281,7 +300,8 @@ EndingTable presentSystem(const Conjugation& c) {
     const std::string fa1 = fa.substr(0, fa.find(' '));
     fa = fa.substr(fa.find(' ') + 1);
     const std::string fa2 = fa.substr(0, fa.find(' ')), fa3 = fa.substr(fa.find(' ') + 1);
-    addPersons(t, "- " + fa1 + " " + fa1 + " - " + fa2 + " " + fa3, Tense::Fut, Mood::Imp, Voice::Act);
+    addPersons(t, "- " + fa1 + " " + fa1 + " - " + fa2 + " " + fa3, Tense::Fut, Mood::Imp,
+               Voice::Act);
     const std::string fp = c.futureImperativePassive;
     const std::string fp1 = fp.substr(0, fp.find(' ')), fp3 = fp.substr(fp.find(' ') + 1);
     addPersons(t, "- " + fp1 + " " + fp1 + " - - " + fp3, Tense::Fut, Mood::Imp, Voice::Pass);
@@ -289,8 +309,8 @@ EndingTable presentSystem(const Conjugation& c) {
     addForm(t, c.infinitivePassive, nonFinite(FormKind::Infinitive, Tense::Pres, Voice::Pass));
     append(t, participleTable(c.participleNominative, c.participleStem));
     const std::string gerund = c.gerundStem;
-    for (auto [ending, grammaticalCase] : {std::pair{"i", Case::Gen}, {"o", Case::Dat},
-                                           {"um", Case::Acc}, {"o", Case::Abl}}) {
+    for (auto [ending, grammaticalCase] :
+         {std::pair{"i", Case::Gen}, {"o", Case::Dat}, {"um", Case::Acc}, {"o", Case::Abl}}) {
         Tag tag = nonFinite(FormKind::Gerund, Tense::None, Voice::None);
         tag.grammaticalCase = grammaticalCase;
         addForm(t, gerund + ending, tag);
@@ -322,6 +342,18 @@ EndingTable activeOnly(const EndingTable& present) {
     EndingTable t;
     for (const Ending& e : present)
         if (e.tag.voice != Voice::Pass && e.tag.kind != FormKind::Gerundive) t.push_back(e);
+    return t;
+}
+
+// A verb given without a supine is intransitive or nearly so (furo, pateo; timeo, metuo): its
+// passive has the 3rd persons (curritur; timentur) and the infinitive, never "I am raged".
+EndingTable intransitive(const EndingTable& present) {
+    EndingTable t;
+    for (const Ending& e : present) {
+        const bool firstOrSecondPassive =
+            e.tag.kind == FormKind::Finite && e.tag.voice == Voice::Pass && e.tag.person != 3;
+        if (!firstOrSecondPassive) t.push_back(e);
+    }
     return t;
 }
 
@@ -410,6 +442,7 @@ void addRegularTables(TableSet& set) {
         set.add(name + ".dep", deponent(present));
         set.add(name + ".act", activeOnly(present));
         set.add(name + ".impers", impersonal(present));
+        set.add(name + ".intrans", intransitive(present));
     }
     set.add("perf", perfectSystem());
     set.add("perf.sync", syncopatedPerfect());
@@ -419,7 +452,8 @@ void addRegularTables(TableSet& set) {
     set.add("supine.dep", supineSystem(Voice::None));
     EndingTable intransitive;
     for (const Ending& e : supineSystem(Voice::Pass))
-        if (!(e.tag.kind == FormKind::Participle && e.tag.tense == Tense::Perf)) intransitive.push_back(e);
+        if (!(e.tag.kind == FormKind::Participle && e.tag.tense == Tense::Perf))
+            intransitive.push_back(e);
     set.add("supine.intrans", std::move(intransitive));
     set.add("futpart", futureParticiple());
     set.add("perfpart", retagged(genderTable(kAdj12M, kAdj12F, kAdj12N), [](Tag& tag) {

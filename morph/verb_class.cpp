@@ -11,8 +11,8 @@ namespace morph {
 namespace {
 
 const std::set<std::string, std::less<>> kAbbreviatedPerfects = {"avi", "ivi", "ii", "evi", "ui"};
-const std::set<std::string, std::less<>> kAbbreviatedSupines = {"atum", "itum", "etum", "iturus",
-                                                                 "atus", "itus"};
+const std::set<std::string, std::less<>> kAbbreviatedSupines = {"atum",   "itum", "etum",
+                                                                "iturus", "atus", "itus"};
 
 struct Conjugation {
     const char* table;  // "v1" ...
@@ -45,11 +45,16 @@ std::optional<Conjugation> conjugationOf(const std::string& present, const std::
 
 // The conjugation of an impersonal verb from its 3rd person: "tonat, are", "decet, ere",
 // "pluit, ere", "evenit, ire".
-std::optional<Conjugation> impersonalConjugation(const std::string& present, const std::string& inf) {
-    if (endsWith(present, "at") && endsWith(inf, "are")) return Conjugation{"v1.impers", "impersonal 1", 2};
-    if (endsWith(present, "et") && endsWith(inf, "ere")) return Conjugation{"v2.impers", "impersonal 2", 2};
-    if (endsWith(present, "it") && endsWith(inf, "ere")) return Conjugation{"v3.impers", "impersonal 3", 2};
-    if (endsWith(present, "it") && endsWith(inf, "ire")) return Conjugation{"v4.impers", "impersonal 4", 2};
+std::optional<Conjugation> impersonalConjugation(const std::string& present,
+                                                 const std::string& inf) {
+    if (endsWith(present, "at") && endsWith(inf, "are"))
+        return Conjugation{"v1.impers", "impersonal 1", 2};
+    if (endsWith(present, "et") && endsWith(inf, "ere"))
+        return Conjugation{"v2.impers", "impersonal 2", 2};
+    if (endsWith(present, "it") && endsWith(inf, "ere"))
+        return Conjugation{"v3.impers", "impersonal 3", 2};
+    if (endsWith(present, "it") && endsWith(inf, "ire"))
+        return Conjugation{"v4.impers", "impersonal 4", 2};
     return std::nullopt;
 }
 
@@ -61,12 +66,19 @@ std::string expand(const std::string& part, const std::string& root, bool perfec
     return first;
 }
 
-void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal) {
+// The perfect system from the 1st person perfect. A perfect in -avi, -evi, -ovi, -ivi has the short
+// forms (amasti, delesti, norunt, audii, audisti) when its v is the perfect's own, not the root's
+// (caveo, cavi; faveo, favi; moveo, movi keep it).
+void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal,
+                const std::string& root) {
     if (perfect.empty() || perfect == "-") return;
     std::string stem;
-    if (impersonal && endsWith(perfect, "it")) stem = perfect.substr(0, perfect.size() - 2);
-    else if (endsWith(perfect, "i")) stem = perfect.substr(0, perfect.size() - 1);
-    else return;
+    if (impersonal && endsWith(perfect, "it"))
+        stem = perfect.substr(0, perfect.size() - 2);
+    else if (endsWith(perfect, "i"))
+        stem = perfect.substr(0, perfect.size() - 1);
+    else
+        return;
     if (impersonal) {
         forms.add(stem, "perf.impers");
         return;
@@ -76,11 +88,15 @@ void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal) 
         return;
     }
     forms.add(stem, "perf");
-    if (stem.size() >= 3 && stem.back() == 'v') {
+    const bool ownV = !(endsWith(root, "v") || endsWith(root, "u")) ||
+                      (stem.size() == root.size() + 2 && startsWith(stem, root));  // curv-av-i
+    if (stem.size() >= 3 && stem.back() == 'v' && ownV) {
         const char before = stem[stem.size() - 2];
         const std::string shorter = stem.substr(0, stem.size() - 1);
-        if (before == 'i') forms.add(shorter, "perf.ii");
-        else if (before == 'a' || before == 'e' || before == 'o') forms.add(shorter, "perf.sync");
+        if (before == 'i')
+            forms.add(shorter, "perf.ii");
+        else if (before == 'a' || before == 'e' || before == 'o')
+            forms.add(shorter, "perf.sync");
     }
 }
 
@@ -88,8 +104,10 @@ void addPerfect(EntryForms& forms, const std::string& perfect, bool impersonal) 
 // perfect participle with sum ("hortatus sum").
 void addSupine(EntryForms& forms, const std::string& part, const char* table) {
     if (part.empty() || part == "-") return;
-    if (endsWith(part, "urus")) forms.add(part.substr(0, part.size() - 4), "futpart");
-    else if (endsWith(part, "um") || endsWith(part, "us")) forms.add(part.substr(0, part.size() - 2), table);
+    if (endsWith(part, "urus"))
+        forms.add(part.substr(0, part.size() - 4), "futpart");
+    else if (endsWith(part, "um") || endsWith(part, "us"))
+        forms.add(part.substr(0, part.size() - 2), table);
 }
 
 struct IrregularPresent {
@@ -116,7 +134,8 @@ std::optional<EntryForms> irregularVerb(const std::vector<NotationPart>& parts) 
     const std::string& infinitive = parts.back().text;
     for (const IrregularPresent& v : kIrregularPresents) {
         if (!endsWith(present, v.ending)) continue;
-        const std::string prefix = present.substr(0, present.size() - std::string_view(v.ending).size());
+        const std::string prefix =
+            present.substr(0, present.size() - std::string_view(v.ending).size());
         if (infinitive != prefix + v.infinitive) continue;
         EntryForms forms;
         forms.className = v.className;
@@ -124,24 +143,25 @@ std::optional<EntryForms> irregularVerb(const std::vector<NotationPart>& parts) 
         forms.add(prefix, queo ? "eo.noimp" : v.table);
         const bool deponentPerfect = parts.size() == 3 && endsWith(parts[1].text, " sum");
         if (parts.size() >= 3 && !deponentPerfect) {
-            addPerfect(forms, expand(parts[1].text, prefix, true), false);
+            addPerfect(forms, expand(parts[1].text, prefix, true), false, prefix);
             for (const std::string& alternative : parts[1].alternatives)
-                addPerfect(forms, expand(alternative, prefix, true), false);
+                addPerfect(forms, expand(alternative, prefix, true), false, prefix);
         }
         if (deponentPerfect) addSupine(forms, words(parts[1].text)[0], "perfpart");
         // eo itself is intransitive: its supine stem gives the supines and iturus, no passive
         // participle (its compounds adeo, ineo, transeo have one).
         const bool eoItself = prefix.empty() && std::string_view(v.table) == "eo";
         if (parts.size() == 4)
-            addSupine(forms, expand(parts[2].text, prefix, false), eoItself ? "supine.intrans" : "supine");
+            addSupine(forms, expand(parts[2].text, prefix, false),
+                      eoItself ? "supine.intrans" : "supine");
         return forms;
     }
     return std::nullopt;
 }
 
 bool isInfinitive(const std::string& text) {
-    return endsWith(text, "re") || endsWith(text, "ri") || endsWith(text, "i") || endsWith(text, "sse") ||
-           endsWith(text, "lle");
+    return endsWith(text, "re") || endsWith(text, "ri") || endsWith(text, "i") ||
+           endsWith(text, "sse") || endsWith(text, "lle");
 }
 
 }  // namespace
@@ -158,7 +178,7 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     if (parts.size() == 2) {
         if (endsWith(present, "i") && endsWith(infinitive, "isse")) {
             forms.className = "verb with perfect only";
-            addPerfect(forms, present, false);
+            addPerfect(forms, present, false, "");
             return forms;
         }
         return std::nullopt;
@@ -181,7 +201,7 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
         const std::string root = present.substr(0, present.size() - c->presentCut);
         forms.className = c->className;
         forms.add(root, c->table);
-        addPerfect(forms, expand(second, root, true), true);
+        addPerfect(forms, expand(second, root, true), true, root);
         return forms;
     }
     auto c = conjugationOf(present, infinitive, false);
@@ -189,22 +209,29 @@ std::optional<EntryForms> readVerb(const Notation& notation) {
     const std::string root = present.substr(0, present.size() - c->presentCut);
     if (withSum && parts.size() == 3) {
         // Semi-deponents: audeo, ausus sum, ere.
-        forms.className = c->className == std::string_view("verb 2") ? "semi-deponent 2" : "semi-deponent 3";
+        forms.className =
+            c->className == std::string_view("verb 2") ? "semi-deponent 2" : "semi-deponent 3";
         forms.add(root, std::string(c->table) + ".act");
         addSupine(forms, expand(second, root, false), "supine.dep");
         return forms;
     }
     if (parts.size() != 4) return std::nullopt;
     forms.className = c->className;
-    forms.add(root, c->table);
+    const bool withoutSupine = parts[2].text == "-" && parts[2].alternatives.empty();
+    forms.add(root, withoutSupine ? std::string(c->table) + ".intrans" : std::string(c->table));
     // dic, duc, fac: the short imperatives of dico, duco, facio and the compounds of the first two.
-    if (endsWith(root, "dic") || endsWith(root, "duc") || root == "fac") forms.add(root, "imp.short");
-    addPerfect(forms, expand(second, root, true), false);
+    if (endsWith(root, "dic") || endsWith(root, "duc") || root == "fac")
+        forms.add(root, "imp.short");
+    addPerfect(forms, expand(second, root, true), false, root);
     for (const std::string& alternative : parts[1].alternatives)
-        addPerfect(forms, expand(alternative, root, true), false);
+        addPerfect(forms, expand(alternative, root, true), false, root);
     addSupine(forms, expand(parts[2].text, root, false), "supine");
     for (const std::string& alternative : parts[2].alternatives)
         addSupine(forms, expand(alternative, root, false), "supine");
+    // edo "eat" and its compounds, written "edo, edi, esum, ere (esse)": the short forms of sum's
+    // shape.
+    if (notation.remark == "esse" && endsWith(present, "edo"))
+        forms.add(present.substr(0, present.size() - 3), "edo.short");
     return forms;
 }
 

@@ -35,11 +35,7 @@ bool TF_main::findByForms(const std::string& phrase) {
     if (lats.empty()) return false;
     s_sql = search::entriesStatement(lats);
     Query.close();
-    DataSource1->reload();
-    syncGridToQuery();
     runStatement(s_sql);
-    DataSource1->reload();
-    syncGridToQuery();
     messagePanel_->setText(QStringLiteral("По формам слова найдено: ") +
                            QString::number(static_cast<qulonglong>(Query.recordCount())) +
                            QStringLiteral("."));

@@ -100,17 +100,27 @@ TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
     Query.open();
     T_proverb.setName("proverb.dbf");
     T_proverb.open();
-    DataSource1->reload();
-    syncGridToQuery();
     Timer->start();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TF_main::onFocusWindowChanged);
     errors::guarded([this] { FormCreate(); });
 }
 
-TF_main::~TF_main() = default;
+// The result model observes Query, a member: it goes first.
+TF_main::~TF_main() { delete DataSource1; }
 
 void TF_main::makeControls() {
+    makeKeyPanel();
+    makeButtonPanel();
+    makeGrid();
+    makeStatusBar();
+    makeTimerAndMenu();
+    layOutControls();
+    connectControls();
+}
+
+// The key field across the top.
+void TF_main::makeKeyPanel() {
     Panel2 = new QWidget(this);
     Panel2->setFixedHeight(41);
     Label1 = label(Panel2, "Ключевые слова", 8, 8, 89, 17);
@@ -119,7 +129,10 @@ void TF_main::makeControls() {
     E_str->setFont(ui::pixelFont("Times New Roman", 13));
     E_str->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
+}
 
+// The right panel: the letter lists, the search, the navigator, the save, the bases and the windows.
+void TF_main::makeButtonPanel() {
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(105);
     CB_lat = new QComboBox(Panel1);
@@ -147,15 +160,24 @@ void TF_main::makeControls() {
     B_help = button(Panel1, "Помощь", 8, 368, 92, 25);
     B_about = button(Panel1, "О программе", 8, 400, 92, 25);
     B_close = button(Panel1, "Выход", 8, 432, 92, 25);
+}
 
+// The result grid over the statement's rows.
+void TF_main::makeGrid() {
     DataSource1 = new ResultModel(Query, this);
     DBGrid = new ResultGrid(this);
     DBGrid->setFont(ui::pixelFont("Times New Roman", 13));
     DBGrid->setResultModel(DataSource1);
+    // Every new or closed list puts the grid and the navigator on the statement's current row; the
+    // grid has reset itself first (it was connected first).
+    connect(DataSource1, &QAbstractItemModel::modelReset, this, &TF_main::syncGridToQuery);
     DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current.row()); });
+}
 
+// The status bar: the message panel and the proverb of the moment.
+void TF_main::makeStatusBar() {
     SBar = new QStatusBar(this);
     SBar->setFixedHeight(19);
     SBar->setSizeGripEnabled(true);
@@ -169,7 +191,10 @@ void TF_main::makeControls() {
     proverbPanel_->setMinimumWidth(1);
     SBar->addWidget(messagePanel_);
     SBar->addWidget(proverbPanel_, 1);
+}
 
+// The proverb timer and the grid's popup menu.
+void TF_main::makeTimerAndMenu() {
     Timer = new QTimer(this);
     Timer->setInterval(10000);
     connect(Timer, &QTimer::timeout, this, &TF_main::TimerTimer);
@@ -182,7 +207,10 @@ void TF_main::makeControls() {
     connect(N1, &QAction::triggered, this, &TF_main::N1Click);
     connect(N2, &QAction::triggered, this, &TF_main::N2Click);
     connect(N4, &QAction::triggered, this, &TF_main::N4Click);
+}
 
+// The key panel on top, the grid with the right panel beside it, the status bar below.
+void TF_main::layOutControls() {
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
@@ -194,7 +222,10 @@ void TF_main::makeControls() {
     layout->addWidget(Panel2);
     layout->addLayout(middle, 1);
     layout->addWidget(SBar);
+}
 
+// The buttons, the grid and the navigator to their handlers.
+void TF_main::connectControls() {
     connect(B_enter, &QPushButton::clicked, this, &TF_main::B_enterClick);
     connect(B_save, &QPushButton::clicked, this, &TF_main::B_saveClick);
     connect(B_ruslat, &QPushButton::clicked, this, &TF_main::B_ruslatClick);
@@ -284,7 +315,6 @@ void TF_main::closeEvent(QCloseEvent* event) {
 void TF_main::B_closeClick() {
     errors::guarded([this] {
         Query.close();
-        DataSource1->reload();
         close();
     });
 }
@@ -389,11 +419,7 @@ void TF_main::switchBase(const char* base, QPushButton* bold, QPushButton* norma
         setMessage(QStringLiteral("Ждите..."));
         s_base = base;
         Query.close();
-        DataSource1->reload();
-        syncGridToQuery();
         runStatement(search::baseStatement(s_base));
-        DataSource1->reload();
-        syncGridToQuery();
         QFont f = bold->font();
         f.setBold(true);
         bold->setFont(f);
@@ -418,15 +444,11 @@ void TF_main::runLetterFilter(QComboBox* list, bool russian) {
     errors::guarded([&] {
         setMessage(QStringLiteral("Поиск..."));
         Query.close();
-        DataSource1->reload();
-        syncGridToQuery();
         DataSource1->setColumnField(0, russian ? QStringLiteral("RUS") : QStringLiteral("LAT"));
         DataSource1->setColumnField(1, russian ? QStringLiteral("LAT") : QStringLiteral("RUS"));
         if (list->currentIndex() < 0) return;
         std::string item = qtext::fromQString(list->currentText());
         runStatement(russian ? search::russianLetterStatement(item, s_base) : search::latinLetterStatement(item, s_base));
-        DataSource1->reload();
-        syncGridToQuery();
         messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
     });
 }
@@ -439,20 +461,14 @@ void TF_main::CB_rusChange() { runLetterFilter(CB_rus, true); }
 void TF_main::B_enterClick() {
     errors::guarded([this] {
         setMessage(QStringLiteral("Поиск..."));
-        // Each character of the key field; one without a Windows-1251 code stands as a byte that the
-        // search rejects, and the message names it as the user typed it.
-        std::u32string typed = E_str->text().toStdU32String();
-        std::string phrase;
-        for (char32_t c : typed) {
-            auto byte = store::cp1251::fromUnicode(c);
-            phrase += static_cast<char>(byte && *byte != 0x98 ? *byte : 0x98);
-        }
+        const qtext::TypedPhrase typed = qtext::markingUnencodable(E_str->text());
+        const std::string& phrase = typed.bytes;
         search::Search s = search::buildSearch(phrase, s_base, s_keyfield, s_pairfield);
         s_keyfield = s.keyField;
         s_pairfield = s.pairField;
         if (s.rejected) {
             WholeTextBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                             rejectionText(s, typed), QMessageBox::Ok, this);
+                             rejectionText(s, typed.characters), QMessageBox::Ok, this);
             box.exec();
             E_str->setFocus();
             messagePanel_->setText(QStringLiteral("Ошибка"));
@@ -460,13 +476,9 @@ void TF_main::B_enterClick() {
         }
         s_sql = s.statement;
         Query.close();
-        DataSource1->reload();
-        syncGridToQuery();
         DataSource1->setColumnField(0, QString::fromStdString(s_keyfield));
         DataSource1->setColumnField(1, QString::fromStdString(s_pairfield));
         runStatement(s_sql);
-        DataSource1->reload();
-        syncGridToQuery();
         DBGrid->setFocus();
         messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
         afterSearch(phrase);
@@ -477,12 +489,7 @@ void TF_main::B_enterClick() {
 
 void TF_main::B_editClick() {
     errors::guarded([this] {
-        F_edit->B_base->setText(s_base == "ruslat" ? QStringLiteral("Словарь") : QStringLiteral("Пословицы"));
-        F_edit->T_edit.close();
-        F_edit->tableChanged();
-        F_edit->T_edit.setName(s_base + "x");
-        F_edit->T_edit.open();
-        F_edit->tableChanged();
+        F_edit->openTable(s_base == "ruslat");
         showWindow(F_edit);
     });
 }

@@ -107,6 +107,13 @@ protected:
 
 private:
     void makeControls();
+    void makeKeyPanel();
+    void makeButtonPanel();
+    void makeGrid();
+    void makeStatusBar();
+    void makeTimerAndMenu();
+    void layOutControls();
+    void connectControls();
     void makeBasePanel();
     void makeSaveDialog();
     void setTabOrder();

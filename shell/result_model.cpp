@@ -3,7 +3,11 @@
 
 #include "ui/qtext.h"
 
-ResultModel::ResultModel(store::Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {}
+ResultModel::ResultModel(store::Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
+    query_.setObserver(this);
+}
+
+ResultModel::~ResultModel() { query_.setObserver(nullptr); }
 
 void ResultModel::setColumnField(int column, const QString& field) {
     fields_[static_cast<size_t>(column)] = field;
@@ -15,11 +19,6 @@ void ResultModel::swapColumns() {
     std::swap(fields_[0], fields_[1]);
     emit headerDataChanged(Qt::Horizontal, 0, 1);
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 1));
-}
-
-void ResultModel::reload() {
-    beginResetModel();
-    endResetModel();
 }
 
 int ResultModel::rowCount(const QModelIndex& parent) const {

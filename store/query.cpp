@@ -35,13 +35,30 @@ std::string Query::text() const {
     return out;
 }
 
-void Query::open() {
-    close();
-    result_.emplace(sql::execute(sql::parse(text()), folder_));
-    first();
+template <class Change>
+void Query::replaceResult(Change change) {
+    if (observer_) observer_->resultAboutToBeReset();
+    try {
+        change();
+    } catch (...) {
+        result_.reset();
+        if (observer_) observer_->resultReset();
+        throw;
+    }
+    if (observer_) observer_->resultReset();
 }
 
-void Query::close() { result_.reset(); }
+void Query::open() {
+    replaceResult([this] {
+        result_.reset();
+        result_.emplace(sql::execute(sql::parse(text()), folder_));
+        first();
+    });
+}
+
+void Query::close() {
+    replaceResult([this] { result_.reset(); });
+}
 
 void Query::requireOpen() const {
     if (!result_) throw EngineError("Операция невозможна: запрос закрыт.");

@@ -14,8 +14,22 @@ namespace store {
 
 class Query {
 public:
+    // Told before and after the result is replaced (opened, closed, or a failed opening), so that a
+    // view of the rows can follow. Moves of the current row are not told.
+    class Observer {
+    public:
+        virtual void resultAboutToBeReset() = 0;
+        virtual void resultReset() = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+
     // Tables named by statements are files of this folder.
     explicit Query(std::filesystem::path folder);
+
+    // One observer at most; nullptr ends the telling.
+    void setObserver(Observer* observer) { observer_ = observer; }
 
     void setText(std::string_view text);
     const std::vector<std::string>& lines() const { return lines_; }
@@ -48,10 +62,15 @@ public:
 
 private:
     void requireOpen() const;
+    // Runs change, which replaces the result, between the observer's two notices; a failure leaves
+    // the query closed.
+    template <class Change>
+    void replaceResult(Change change);
 
     std::filesystem::path folder_;
     std::vector<std::string> lines_;
     std::optional<ResultSet> result_;
+    Observer* observer_ = nullptr;
     size_t row_ = 0;
     bool bof_ = true;
     bool eof_ = true;

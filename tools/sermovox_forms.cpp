@@ -6,6 +6,7 @@
 // Errors go to stderr with exit status 1.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -56,7 +57,8 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
             args.words.emplace_back(a);
         }
     }
-    if ((args.paradigm && (args.unread || !args.words.empty())) || (args.unread && !args.words.empty())) {
+    if ((args.paradigm && (args.unread || !args.words.empty())) ||
+        (args.unread && !args.words.empty())) {
         std::cerr << kUsage;
         return std::nullopt;
     }
@@ -70,13 +72,17 @@ morph::Lexicon loadLexicon(const std::filesystem::path& folder) {
     return lexicon;
 }
 
-bool isWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isNonAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
-// Prints the analyses of one word as given (Windows-1251).
+// Prints the analyses of one word given in UTF-8. A word of Latin letters alone is analysed; any
+// other (a macron, a Cyrillic letter) has no analysis and is printed as given.
 void printWord(const morph::Lexicon& lexicon, const std::string& word, store::Utf8Output& out) {
-    const std::vector<morph::Analysis> analyses = lexicon.analyse(word);
+    const bool latin = !word.empty() && std::all_of(word.begin(), word.end(), isLatinLetter);
+    const std::vector<morph::Analysis> analyses =
+        latin ? lexicon.analyse(word) : std::vector<morph::Analysis>{};
     if (analyses.empty()) {
-        out.text(word);
+        for (char c : word) out.ascii(c);  // UTF-8 already
         out.ascii('\n');
     }
     for (const morph::Analysis& a : analyses) {
@@ -89,14 +95,17 @@ void printWord(const morph::Lexicon& lexicon, const std::string& word, store::Ut
     }
 }
 
-// The words of a line of text: runs of Latin letters; other characters separate them.
+// The words of a UTF-8 line: runs of letters, where any non-ASCII character counts as a letter so
+// that "dīvīsa" stays one word; punctuation and blanks separate them.
 void printLine(const morph::Lexicon& lexicon, const std::string& line, store::Utf8Output& out) {
+    auto inWord = [](char c) { return isLatinLetter(c) || isNonAscii(c); };
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && !isWordCharacter(line[i])) ++i;
+        while (i < line.size() && !inWord(line[i])) ++i;
         size_t end = i;
-        while (end < line.size() && isWordCharacter(line[end])) ++end;
-        if (end > i) printWord(lexicon, line.substr(i, end - i), out);
+        while (end < line.size() && inWord(line[end])) ++end;
+        const std::string word = line.substr(i, end - i);
+        if (std::any_of(word.begin(), word.end(), isLatinLetter)) printWord(lexicon, word, out);
         i = end;
     }
 }
@@ -121,12 +130,12 @@ int run(const Arguments& args) {
             out.ascii('\n');
         }
     } else if (!args.words.empty()) {
-        for (const std::string& word : args.words) printWord(lexicon, store::cp1251::fromUtf8(word), out);
+        for (const std::string& word : args.words) printWord(lexicon, word, out);
     } else {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            printLine(lexicon, store::cp1251::fromUtf8(line), out);
+            printLine(lexicon, line, out);
         }
     }
     out.flush();

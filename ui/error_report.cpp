@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "store/cp1251.h"
 #include "store/engine_error.h"
 #include "qtext.h"
 #include "whole_text_box.h"
@@ -14,7 +13,7 @@ namespace errors {
 QString withClosingPeriod(const QString& message) {
     if (message.isEmpty()) return message;
     char32_t last = message.toStdU32String().back();
-    auto code = store::cp1251::fromUnicode(last);
+    auto code = qtext::codeOf(last);
     // A character without a code sorts after "." as well: it is no punctuation of the code page.
     if (!code || *code > '.') return message + ".";
     return message;

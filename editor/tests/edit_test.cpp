@@ -18,7 +18,8 @@
 #include "store/dbf_image.h"
 #include "store/tests/fixture.h"
 #include "shell/main.h"
-#include "shell/tests/modal.h"
+#include "ui/tests/keys.h"
+#include "ui/tests/modal.h"
 #include "shell/result_model.h"
 #include "shell/windows.h"
 
@@ -28,12 +29,8 @@ using Nav = EditNavigator;
 
 namespace {
 
-// Types text into whatever has the focus, as a person does, Cyrillic included.
-void type(const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch),
-                            Qt::NoModifier);
-}
+// Types text into whatever has the focus.
+const auto type = keys::typeIntoFocus;
 
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, modifiers);

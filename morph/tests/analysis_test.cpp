@@ -9,26 +9,62 @@
 namespace morph {
 namespace {
 
-const char* const kEntries[] = {
-    "fero, tuli, latum, ferre", "castra, orum n pl", "amo, avi, atum, are", "homo, inis m",
-    "sum, fui, futurus, esse", "senatus, us m", "video, vidi, visum, ere", "virtus, utis f",
-    "jubeo, jussi, jussum, ere", "is, ea, id", "affero, attuli, allatum, afferre",
-    "colloco, avi, atum, are", "illustris, e", "nosco, novi, notum, ere", "bonus, a, um",
-    "malus, a, um", "audio, ivi, itum, ire", "rosa, ae f", "Roma, ae f", "hic, haec, hoc",
-    "Pan, Panos m", "res publica, rei publicae f", "neque", "capio, cepi, captum, ere", "hortor, atus sum, ari",
-    "eo, ivi (ii), itum, ire", "redeo, redii, reditum, redire", "possum, potui, posse",
-    "prosum, profui, prodesse", "volo, volui, velle", "nolo, nolui, nolle", "fio, factus sum, fieri",
-    "deus, i m", "domus, us f", "dico, dixi, dictum, ere", "Athenae, arum f pl", "Corinthus, i f",
-    "Sulla, ae m"};
+const char* const kEntries[] = {"fero, tuli, latum, ferre",
+                                "castra, orum n pl",
+                                "amo, avi, atum, are",
+                                "homo, inis m",
+                                "sum, fui, futurus, esse",
+                                "senatus, us m",
+                                "video, vidi, visum, ere",
+                                "virtus, utis f",
+                                "jubeo, jussi, jussum, ere",
+                                "is, ea, id",
+                                "affero, attuli, allatum, afferre",
+                                "colloco, avi, atum, are",
+                                "illustris, e",
+                                "nosco, novi, notum, ere",
+                                "bonus, a, um",
+                                "malus, a, um",
+                                "audio, ivi, itum, ire",
+                                "rosa, ae f",
+                                "Roma, ae f",
+                                "hic, haec, hoc",
+                                "caveo, cavi, cautum, ere",
+                                "curvo, avi, atum, are",
+                                "furo, -, -, ere",
+                                "Juppiter, Jovis m",
+                                "iter, itineris n",
+                                "vis, vis f",
+                                "bos, bovis m, f",
+                                "aspicio, aspexi, aspectum, ere",
+                                "edo, edi, esum, ere (esse)",
+                                "res publica, rei publicae f",
+                                "neque",
+                                "capio, cepi, captum, ere",
+                                "hortor, atus sum, ari",
+                                "eo, ivi (ii), itum, ire",
+                                "redeo, redii, reditum, redire",
+                                "possum, potui, posse",
+                                "prosum, profui, prodesse",
+                                "volo, volui, velle",
+                                "nolo, nolui, nolle",
+                                "fio, factus sum, fieri",
+                                "deus, i m",
+                                "domus, us f",
+                                "dico, dixi, dictum, ere",
+                                "Athenae, arum f pl",
+                                "Corinthus, i f",
+                                "Sulla, ae m"};
 
 class Analysis : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         lexicon_ = new Lexicon;
         for (const char* lat : kEntries) lexicon_->add(store::cp1251::fromUtf8(lat));
     }
     static void TearDownTestSuite() { delete lexicon_; }
-    // The grammar the word has for the entry, in UTF-8; "-" when the entry is not among its readings.
+    // The grammar the word has for the entry, in UTF-8; "-" when the entry is not among its
+    // readings.
     static std::string grammar(const char* word, const char* lat) {
         for (const morph::Analysis& a : lexicon_->analyse(word))
             if (a.lat == store::cp1251::fromUtf8(lat)) return store::cp1251::toUtf8(a.grammar);
@@ -60,6 +96,7 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
         {"adfert", "affero, attuli, allatum, afferre", "3 л. ед. ч. наст. действ. изъяв."},
         {"affert", "affero, attuli, allatum, afferre", "3 л. ед. ч. наст. действ. изъяв."},
         {"conloco", "colloco, avi, atum, are", "1 л. ед. ч. наст. действ. изъяв."},
+        {"adspicit", "aspicio, aspexi, aspectum, ere", "3 л. ед. ч. наст. действ. изъяв."},
         {"inlustris", "illustris, e", "род. п. ед. ч. м., ж., ср. р."},
         {"amarunt", "amo, avi, atum, are", "3 л. мн. ч. перф. действ. изъяв."},
         {"amasti", "amo, avi, atum, are", "2 л. ед. ч. перф. действ. изъяв."},
@@ -93,6 +130,11 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
         {"factus", "fio, factus sum, fieri", "причастие перф. страд. им. п. ед. ч. м. р."},
         {"dis", "deus, i m", "дат. п. мн. ч."},
         {"domi", "domus, us f", "местн. п. ед. ч."},
+        {"Iovis", "Juppiter, Jovis m", "род. п. ед. ч."},
+        {"itineribus", "iter, itineris n", "дат. п. мн. ч."},
+        {"vim", "vis, vis f", "вин. п. ед. ч."},
+        {"viribus", "vis, vis f", "абл. мн. ч."},
+        {"bobus", "bos, bovis m, f", "дат. п. мн. ч."},
         {"Romae", "Roma, ae f", "местн. п. ед. ч."},
         {"Athenis", "Athenae, arum f pl", "местн. п. мн. ч."},
         {"Corinthi", "Corinthus, i f", "местн. п. ед. ч."},
@@ -101,13 +143,15 @@ TEST_F(Analysis, HardCasesOfRealTexts) {
     };
     for (const HardCase& c : cases) {
         const std::string readings = grammar(c.word, c.lat);
-        EXPECT_NE(("; " + readings + ";").find("; " + std::string(c.reading) + ";"), std::string::npos)
+        EXPECT_NE(("; " + readings + ";").find("; " + std::string(c.reading) + ";"),
+                  std::string::npos)
             << c.word << " -> " << c.lat << ": " << readings;
     }
 }
 
 TEST_F(Analysis, PersonalNamesHaveNoLocative) {
-    EXPECT_EQ(grammar("Sullae", "Sulla, ae m"), "род. п. ед. ч.; дат. п. ед. ч.; им. п. мн. ч.; зв. п. мн. ч.");
+    EXPECT_EQ(grammar("Sullae", "Sulla, ae m"),
+              "род. п. ед. ч.; дат. п. ед. ч.; им. п. мн. ч.; зв. п. мн. ч.");
 }
 
 TEST_F(Analysis, EncliticIsTakenOffOnlyWhenTheWordIsNotFoundWhole) {
@@ -122,20 +166,46 @@ TEST_F(Analysis, UnknownWordsAndNonWordsHaveNoReading) {
     EXPECT_TRUE(lexicon_->analyse(store::cp1251::fromUtf8("вода")).empty());
 }
 
-TEST_F(Analysis, UnreadEntryIsFoundByItsHeadwordAndListed) {
-    EXPECT_EQ(grammar("Pan", "Pan, Panos m"), "заглавное слово");
-    EXPECT_EQ(grammar("Panos", "Pan, Panos m"), "-");
-    const std::vector<std::string> unread = lexicon_->unreadEntries();
-    ASSERT_EQ(unread.size(), 1u);
-    EXPECT_EQ(unread[0], "Pan, Panos m");
+TEST_F(Analysis, ShortFormsOfEdoGiveWayToSum) {
+    EXPECT_EQ(grammar("est", "edo, edi, esum, ere (esse)"), "-");
+    EXPECT_EQ(grammar("est", "sum, fui, futurus, esse"), "3 л. ед. ч. наст. действ. изъяв.");
+    EXPECT_EQ(grammar("edit", "edo, edi, esum, ere (esse)"),
+              "3 л. ед. ч. наст. действ. изъяв.; 3 л. ед. ч. перф. действ. изъяв.");
+    const std::vector<std::string> lines = lexicon_->paradigm("edo, edi, esum, ere (esse)");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("edit, est") != std::string::npos;
+    }));
+}
+
+TEST_F(Analysis, VerbWithoutSupineHasNoFirstOrSecondPersonPassive) {
+    EXPECT_EQ(grammar("furor", "furo, -, -, ere"), "-");
+    EXPECT_EQ(grammar("furitur", "furo, -, -, ere"), "3 л. ед. ч. наст. страд. изъяв.");
+    EXPECT_EQ(grammar("furunt", "furo, -, -, ere"), "3 л. мн. ч. наст. действ. изъяв.");
+}
+
+TEST_F(Analysis, PerfectWithVOfTheRootHasNoShortForms) {
+    EXPECT_EQ(grammar("cavisti", "caveo, cavi, cautum, ere"), "2 л. ед. ч. перф. действ. изъяв.");
+    EXPECT_EQ(grammar("casti", "caveo, cavi, cautum, ere"), "-");
+    EXPECT_EQ(grammar("curvasti", "curvo, avi, atum, are"), "2 л. ед. ч. перф. действ. изъяв.");
+}
+
+TEST(Lexicon, UnreadEntryIsFoundByItsHeadwordAndListed) {
+    Lexicon lexicon;
+    lexicon.add("rosa, ae f");
+    lexicon.add("Xerxes, ?");
+    ASSERT_EQ(lexicon.analyse("Xerxes").size(), 1u);
+    EXPECT_EQ(store::cp1251::toUtf8(lexicon.analyse("Xerxes")[0].grammar), "заглавное слово");
+    EXPECT_TRUE(lexicon.analyse("Xerxis").empty());
+    EXPECT_EQ(lexicon.unreadEntries(), std::vector<std::string>{"Xerxes, ?"});
 }
 
 TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {
     EXPECT_EQ(grammar("publicae", "res publica, rei publicae f"), "-");
     EXPECT_TRUE(lexicon_->contains("res publica, rei publicae f"));
     const std::vector<std::string> lines = lexicon_->paradigm("res publica, rei publicae f");
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("rerum publicarum") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("rerum publicarum") != std::string::npos;
+    }));
 }
 
 TEST(Lexicon, AddedEntryIsAnalysedAfterTheIndexWasBuilt) {
@@ -156,6 +226,7 @@ TEST(Lexicon, ParadigmOfAnUnknownEntryIsEmpty) {
     const std::vector<std::string> lines = lexicon.paradigm("rosa, ae f");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "rosa, ae f");
+    EXPECT_EQ(store::cp1251::toUtf8(lines[1]), "существительное I склонения");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// The analyser on real classical prose and verse (passages.txt: Caesar, Cicero, Livy, Vergil,
-// Catullus, Horace, Seneca) over the shipped dictionary built into build/data: at least 98 % of
-// the words whose lemma has an entry lead to it, and at most 15 % of all returned (word, entry)
-// pairs are wrong readings. An entry is taken to be the lemma when the first word of its headword
-// is the lemma given in the file.
+// The analyser on real classical prose and verse (passages.txt: Caesar, Cicero, Sallust, Livy,
+// Vergil, Ovid, Catullus, Horace, Seneca) over the shipped dictionary built into build/data: at
+// least 98 % of the words whose lemma has an entry lead to it, and at most 15 % of all returned
+// (word, entry) pairs are wrong readings. An entry is taken to be the lemma when the first word of
+// its headword is the lemma given in the file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,7 +34,8 @@ std::vector<PassageWord> readPassages() {
         fields >> w.word >> lemmas;
         for (size_t start = 0;;) {
             const size_t bar = lemmas.find('|', start);
-            w.lemmas.push_back(matchingKey(lemmas.substr(start, bar == std::string::npos ? bar : bar - start)));
+            w.lemmas.push_back(
+                matchingKey(lemmas.substr(start, bar == std::string::npos ? bar : bar - start)));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
@@ -70,8 +71,9 @@ TEST(Passages, ShippedDictionaryLeadsToTheLemmaOfRealTexts) {
         auto isLemma = [&](const std::string& lat) {
             return std::find(w.lemmas.begin(), w.lemmas.end(), lemmaKey(lat)) != w.lemmas.end();
         };
-        const bool hasEntry = std::any_of(w.lemmas.begin(), w.lemmas.end(),
-                                          [&](const std::string& l) { return lemmasWithEntry.contains(l); });
+        const bool hasEntry =
+            std::any_of(w.lemmas.begin(), w.lemmas.end(),
+                        [&](const std::string& l) { return lemmasWithEntry.contains(l); });
         const std::vector<Analysis> analyses = lexicon.analyse(w.word);
         for (const Analysis& a : analyses) {
             ++pairs;
@@ -79,16 +81,18 @@ TEST(Passages, ShippedDictionaryLeadsToTheLemmaOfRealTexts) {
         }
         if (!hasEntry) continue;
         ++counted;
-        if (std::any_of(analyses.begin(), analyses.end(), [&](const Analysis& a) { return isLemma(a.lat); }))
+        if (std::any_of(analyses.begin(), analyses.end(),
+                        [&](const Analysis& a) { return isLemma(a.lat); }))
             ++led;
         else
             misses += " " + w.word;
     }
     ASSERT_GT(counted, 300u);
-    EXPECT_GE(led * 100, counted * 98) << led << " of " << counted << " lead to the lemma; missed:" << misses;
+    EXPECT_GE(led * 100, counted * 98)
+        << led << " of " << counted << " lead to the lemma; missed:" << misses;
     EXPECT_LE(wrong * 100, pairs * 15) << wrong << " of " << pairs << " pairs are wrong readings";
-    std::cout << "[ passages ] " << led << " of " << counted << " words lead to the lemma; " << wrong
-              << " of " << pairs << " pairs are wrong readings\n";
+    std::cout << "[ passages ] " << led << " of " << counted << " words lead to the lemma; "
+              << wrong << " of " << pairs << " pairs are wrong readings\n";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "forms/tests/fake_source.h"
 #include "store/tests/fixture.h"
+#include "ui/tests/keys.h"
 #include "forms/forms.h"
 #include "shell/main.h"
 #include "shell/result_grid.h"
@@ -21,10 +22,7 @@ using store::testing::cp;
 
 namespace {
 
-void type(QWidget* w, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+using keys::type;
 
 // A double click as a person makes it: a click, then the second press that the view reads as a
 // double click.

@@ -22,7 +22,8 @@
 #include "store/engine_error.h"
 #include "store/tests/fixture.h"
 #include "shell/main.h"
-#include "modal.h"
+#include "ui/tests/keys.h"
+#include "ui/tests/modal.h"
 #include "shell/navigator.h"
 #include "shell/result_grid.h"
 #include "shell/result_model.h"
@@ -36,10 +37,7 @@ using store::testing::cp;
 
 namespace {
 
-// Types text as a person does, Cyrillic included.
-void type(QWidget* w, const QString& text) {
-    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+using keys::type;
 
 void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 

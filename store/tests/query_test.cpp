@@ -178,5 +178,29 @@ TEST_F(QueryTest, FailuresLeaveTheQueryClosed) {
     EXPECT_THROW(q.recordCount(), EngineError);
 }
 
+// A view of the rows hears of every replaced result, before and after, a failed opening included,
+// and sees the result as it is after each.
+TEST_F(QueryTest, ObserverHearsEveryReplacedResult) {
+    struct Log : Query::Observer {
+        const Query* query = nullptr;
+        std::vector<std::string> heard;
+        void resultAboutToBeReset() override { heard.push_back("before"); }
+        void resultReset() override { heard.push_back(query->isOpen() ? "open" : "closed"); }
+    } log;
+    Query q(dir.path());
+    log.query = &q;
+    q.setObserver(&log);
+    q.setText("SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat");
+    q.open();
+    q.next();  // moves are not told
+    q.close();
+    q.setText("SELECT lat,rus FROM nosuch.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat");
+    EXPECT_THROW(q.open(), EngineError);
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"before", "open", "before", "closed", "before", "closed"}));
+    q.setObserver(nullptr);
+    q.close();
+    EXPECT_EQ(log.heard.size(), 6u);
+}
+
 }  // namespace
 }  // namespace store

@@ -40,6 +40,15 @@ given = [line.split('\t')[0] for line in lines(text)]
 expect('standard input', text.returncode == 0 and given[0] == 'Gallia' and 'Belgae' in given
        and 'quarum' in given and all(',' not in w and '.' not in w for w in given), text)
 
+macrons = run(['-C', tables, 'dīvīsa', 'вода'], stdin=None)
+expect('words that are not Latin letters', macrons.returncode == 0
+       and lines(macrons) == ['dīvīsa', 'вода'], macrons)
+
+marked = run(['-C', tables], stdin='Gallia est omnis dīvīsa — in partes trēs.\n'.encode())
+given = [line.split('\t')[0] for line in lines(marked)]
+expect('a line with macrons and a dash', marked.returncode == 0 and 'dīvīsa' in given
+       and 'trēs' in given and '—' not in given and 'partes' in given, marked)
+
 paradigm = run(['-C', tables, '--paradigm', 'aqua, ae f'])
 table = lines(paradigm)
 expect('paradigm', paradigm.returncode == 0 and table[0] == 'aqua, ae f'
