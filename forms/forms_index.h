@@ -1,8 +1,8 @@
 // The Latin forms of both dictionary tables of a data folder. The shipped table ruslat.dbf is read
-// once, on another thread of low priority started once the main window is up, so that neither
-// start-up nor the window waits for it; the first question waits for that reading to end. The
-// user's table ruslatx.dbf is read again whenever its file has changed since the last question, so
-// an entry posted in the editor is analysed and inflected at once.
+// once, on another thread of low priority started when the main window's list has painted, so that
+// neither start-up nor the window waits for it; the first question waits for that reading to end.
+// The user's table ruslatx.dbf is read again whenever its file has changed since the last question,
+// so an entry posted in the editor is analysed and inflected at once.
 #pragma once
 
 #include <filesystem>
