@@ -1,12 +1,16 @@
 // What the Latin forms add to the main window's work, on the shipped tables, side by side with the
 // work the window does anyway:
 //   - a Latin key phrase that finds nothing: the search statement as it always ran (the peer), the
-//     look-up of the word's forms, and the look-up with the statement of the entries it found;
+//     look-up of the word's forms, and the look-up with the statement of the entries it found; the
+//     readings the forms window shows for the word, with the Russian of their entries;
 //   - a move to another row of the grid while the forms window is shown: the row's text as the grid
-//     reads it (the peer), and the paradigm of the row's entry;
+//     reads it (the peer), the paradigm of the row's entry, and the same shown and painted in the
+//     forms window (offscreen);
 //   - reading the shipped table into the index, once per run of the program (beside start-up).
 //
 //   forms_window_bench [--tables=DIR] [Google Benchmark flags]     (DIR: the shipped tables, build/data)
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "search/entries_statement.h"
+#include "forms/forms.h"
 #include "forms/forms_index.h"
 #include "store/query.h"
 #include "search/statements.h"
@@ -83,6 +88,14 @@ void FormsLookUpAndEntriesStatement(benchmark::State& state) {
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 
+// What the forms window adds to a Latin search while it is shown: the readings of the word and the
+// Russian of their entries.
+void FormsWindowReadings(benchmark::State& state) {
+    forms::Index& index = readyIndex();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(index.russianOf(entriesOf(index, formAt(i++))));
+}
+
 // The rows of the whole dictionary, as the grid lists them after start-up.
 store::Query& listing() {
     static store::Query query = [] {
@@ -114,6 +127,18 @@ void GridRowParadigm(benchmark::State& state) {
     state.counters["lines"] = benchmark::Counter(double(lines), benchmark::Counter::kAvgIterations);
 }
 
+void GridRowParadigmShown(benchmark::State& state) {
+    store::Query& query = listing();
+    TF_forms window(readyIndex());
+    window.show();
+    size_t row = 0;
+    for (auto _ : state) {
+        query.moveTo(row++ % query.recordCount());
+        window.showEntry(query.fieldText("LAT"));
+        window.M_forms->viewport()->repaint();
+    }
+}
+
 void IndexReading(benchmark::State& state) {
     for (auto _ : state) {
         forms::Index index(tables);
@@ -124,15 +149,19 @@ void IndexReading(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(KeyPhraseSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(FormsLookUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(FormsLookUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FormsLookUpAndEntriesStatement)->Unit(benchmark::kMillisecond);
-BENCHMARK(GridRowText)->Unit(benchmark::kMillisecond);
-BENCHMARK(GridRowParadigm)->Unit(benchmark::kMillisecond);
-BENCHMARK(IndexReading)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FormsWindowReadings)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridRowText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridRowParadigm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridRowParadigmShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IndexReading)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--tables=", 9) == 0) tables = argv[i] + 9;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

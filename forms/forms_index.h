@@ -1,8 +1,8 @@
 // The Latin forms of both dictionary tables of a data folder. The shipped table ruslat.dbf is read
-// once, on another thread of low priority started once the main window is up, so that neither
-// start-up nor the window waits for it; the first question waits for that reading to end. The user's table ruslatx.dbf is read again whenever
-// its file has changed since the last question, so an entry posted in the editor is analysed and
-// inflected at once.
+// once, on another thread of low priority started when the main window's list has painted, so that
+// neither start-up nor the window waits for it; the first question waits for that reading to end.
+// The user's table ruslatx.dbf is read again whenever its file has changed since the last question,
+// so an entry posted in the editor is analysed and inflected at once.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +20,8 @@ class Index : public Source {
     explicit Index(std::filesystem::path folder);
     ~Index() override;
 
-    // Starts reading ruslat.dbf on another thread, of the lowest priority, so that it takes only time
-    // the program and the machine leave. Without it the first question reads the table.
+    // Starts reading ruslat.dbf on another thread, of the lowest priority, so that it takes only
+    // time the program and the machine leave. Without it the first question reads the table.
     void startReading();
 
     // Readings from ruslat.dbf first, then from ruslatx.dbf; an entry stands once. The engine's
@@ -30,6 +30,8 @@ class Index : public Source {
     std::vector<std::string> paradigm(std::string_view lat) override;
     // Read from both tables by one statement when asked, so that the index keeps no Russian text.
     std::map<std::string, std::string> russianOf(const std::vector<std::string>& lats) override;
+    // Whether the reading of ruslat.dbf has started (or ended).
+    bool readingStarted() const { return mainReady_ || reading_.valid(); }
     // Whether lat is an entry of either table.
     bool contains(std::string_view lat);
 

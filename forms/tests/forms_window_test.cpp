@@ -11,8 +11,10 @@
 #include <QtTest>
 
 #include "fake_source.h"
-#include "store/tests/fixture.h"
 #include "forms/forms.h"
+#include "forms/forms_index.h"
+#include "forms/reading_start.h"
+#include "store/tests/fixture.h"
 
 using store::testing::cp;
 
@@ -151,6 +153,23 @@ class FormsWindowTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B_close));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.LV_words));
+    }
+
+    // Start-up never shares the machine with the reading of the dictionary: it starts only after
+    // the main window's list has painted.
+    void indexIsReadOnlyAfterTheFirstPaint() {
+        store::testing::TempDir dir;
+        store::testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}});
+        store::testing::writeTable(dir.path(), "ruslatx.dbf", {});
+        forms::Index index(dir.path());
+        QWidget list;
+        forms::startReadingAfterFirstPaint(index, &list);
+        QCoreApplication::processEvents();
+        QVERIFY(!index.readingStarted());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(index.readingStarted());
+        QVERIFY(index.contains("aqua, ae f"));
     }
 
     void headwordIsTheFirstItemsLetters() {
