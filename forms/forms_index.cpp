@@ -29,7 +29,7 @@ void Index::startReading() {
 morph::Lexicon Index::read(const std::filesystem::path& file) {
     morph::Lexicon lexicon;
     lexicon.addTable(file);
-    lexicon.contains("");  // builds the lexicon's analyser here, so that no question waits for it
+    lexicon.prepare();
     return lexicon;
 }
 

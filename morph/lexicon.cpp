@@ -178,6 +178,11 @@ std::vector<std::string> Lexicon::paradigm(std::string_view lat) const {
                           generateForms(lat));
 }
 
+void Lexicon::prepare() const {
+    std::lock_guard lock(impl_->mutex);
+    impl_->buildIndex();
+}
+
 bool Lexicon::contains(std::string_view lat) const {
     std::lock_guard lock(impl_->mutex);
     impl_->sort();

@@ -37,6 +37,9 @@ class Lexicon {
     // is unknown or has no forms.
     std::vector<std::string> paradigm(std::string_view lat) const;
     bool contains(std::string_view lat) const;
+    // Builds the analysis index now; otherwise the first question builds it. For a reading thread,
+    // so that no question waits for it.
+    void prepare() const;
     size_t entryCount() const;
     // The entries whose notation is not read into an inflection class, in the order added.
     std::vector<std::string> unreadEntries() const;

@@ -211,6 +211,7 @@ TEST_F(Analysis, PhraseIsNotAnalysedWordByWord) {
 TEST(Lexicon, AddedEntryIsAnalysedAfterTheIndexWasBuilt) {
     Lexicon lexicon;
     lexicon.add("rosa, ae f");
+    lexicon.prepare();  // built ahead, as the reading thread does
     EXPECT_EQ(lexicon.analyse("rosam").size(), 1u);
     EXPECT_TRUE(lexicon.analyse("servum").empty());
     lexicon.add("servus, i m");
