@@ -98,20 +98,18 @@ private slots:
            {"Amicus certus in re incerta cernitur", "Верный друг познается в беде"}},
           150, 250);
       store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
-      w = new TF_main(dir->path());
-      F_main = w;
-      F_edit = new TF_edit(dir->path());
+      // The windows as the program makes them; the forms window is left out, so that a Latin phrase
+      // that finds nothing stays unanswered as the search alone answers it.
+      startup::makeWindows(dir->path(), startup::Forms::LeftOut);
+      w = F_main;
       w->show();
       w->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
     void cleanup() {
-        delete F_edit;
-        F_edit = nullptr;
-        delete w;
+        startup::destroyWindows();
         w = nullptr;
-        F_main = nullptr;
         dir.reset();
     }
 
@@ -424,12 +422,9 @@ private slots:
         QCOMPARE(message(), QStringLiteral("2 записей найдено."));
 
         // Every button of every window, its handlers set aside.
-        TF_tch tch;
-        TF_about about;
-        TF_help help;
-        for (QWidget* window :
-             {static_cast<QWidget*>(w), static_cast<QWidget*>(F_edit), static_cast<QWidget*>(&tch),
-              static_cast<QWidget*>(&about), static_cast<QWidget*>(&help)}) {
+        for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(F_edit),
+                                static_cast<QWidget*>(F_tch), static_cast<QWidget*>(F_about),
+                                static_cast<QWidget*>(F_help)}) {
             window->show();
             for (QPushButton* b : window->findChildren<QPushButton*>()) {
                 if (!b->isVisibleTo(window)) continue;
