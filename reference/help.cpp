@@ -37,7 +37,6 @@ TF_help::TF_help(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setTabStopDistance(8 * Memo2->fontMetrics().averageCharWidth());
 
     B_close->setObjectName("B_close");
     B_close->setGeometry(562, 488, 75, 25);
@@ -51,6 +50,7 @@ void TF_help::showEvent(QShowEvent* event) {
     if (!textsLoaded_) {
         textsLoaded_ = true;
         Memo1->setPlainText(reference::embeddedText("help/summary.txt"));
+        Memo2->setTabStopDistance(8 * Memo2->fontMetrics().averageCharWidth());
         Memo2->setPlainText(reference::embeddedText("help/guide.txt"));
     }
     QWidget::showEvent(event);

@@ -1,6 +1,8 @@
 // The start-up sequence.
 #include "startup.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <memory>
@@ -11,11 +13,27 @@
 #include "help.h"
 #include "main.h"
 #include "qt_russian.h"
+#include "query.h"
 #include "splash.h"
+#include "sql_executor.h"
+#include "sql_parser.h"
+#include "statements.h"
 #include "tch.h"
 #include "windows.h"
 
 namespace startup {
+
+Groundwork::Groundwork(const std::filesystem::path& dataFolder)
+    : startListing_(std::async(std::launch::async, [dataFolder] {
+          // Reading the font configuration takes a while on first use; Qt finds it read.
+          FcInit();
+          // The statement's text as the main window's Query holds it, run as Query::open runs it.
+          store::Query query(dataFolder);
+          query.setText(search::kStartStatement);
+          return store::sql::execute(store::sql::parse(query.text()), dataFolder);
+      })) {}
+
+store::ResultSet Groundwork::takeStartListing() { return startListing_.get(); }
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Sermovox"));
@@ -24,14 +42,17 @@ void prepareApplication() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/reference/icons/sermovox-48.png")));
 }
 
-void makeWindows(const std::filesystem::path& dataFolder) {
+void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork) {
     auto splash = std::make_unique<TF_splash>();
     splash->show();
     splash->raise();
     splash->repaint();
     QApplication::processEvents();
 
-    F_main = new TF_main(dataFolder);
+    if (groundwork)
+        F_main = new TF_main(dataFolder, [groundwork] { return groundwork->takeStartListing(); });
+    else
+        F_main = new TF_main(dataFolder);
     F_tch = new TF_tch;
     F_about = new TF_about;
     F_help = new TF_help;

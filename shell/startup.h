@@ -1,20 +1,43 @@
 // The program's start-up, one sequence for the program entry, the start-up benchmark and the tests
-// that need the program's windows as the user meets them: the application readied (title, font
-// stand-ins, Qt's Russian texts, icon), the splash shown while the five windows are made in their
-// order, the splash destroyed.
+// that need the program's windows as the user meets them: the groundwork begun before the
+// application object, the application readied (title, font stand-ins, Qt's Russian texts, icon),
+// the splash shown while the five windows are made in their order, the splash destroyed.
 #pragma once
 
 #include <filesystem>
+#include <future>
+
+#include "result_set.h"
 
 namespace startup {
+
+// Work that needs no window, begun on a thread of its own before the application object is made,
+// so that it runs while Qt loads its libraries and connects to the display: the font configuration
+// is read, and the main window's stored statement (the whole dictionary) is run over the tables of
+// the data folder. The windows are made on the main thread as ever; the main window takes the
+// statement's result, or its error, from here.
+class Groundwork {
+  public:
+    explicit Groundwork(const std::filesystem::path& dataFolder);
+    Groundwork(const Groundwork&) = delete;
+    Groundwork& operator=(const Groundwork&) = delete;
+
+    // The result of the main window's stored statement, once; throws the engine's error of running
+    // it.
+    store::ResultSet takeStartListing();
+
+  private:
+    std::future<store::ResultSet> startListing_;
+};
 
 // Readies the application object; call once, right after it is made.
 void prepareApplication();
 
 // Shows the splash, makes F_main, F_tch, F_about, F_help and F_edit over the tables of dataFolder,
 // and destroys the splash, also when making a window fails: the failure (store::EngineError when a
-// table cannot be opened) then reaches the caller with the splash gone.
-void makeWindows(const std::filesystem::path& dataFolder);
+// table cannot be opened) then reaches the caller with the splash gone. With groundwork, the main
+// window takes its first listing from there.
+void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork = nullptr);
 
 // Destroys the windows made, the last made first.
 void destroyWindows();

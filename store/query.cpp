@@ -41,6 +41,12 @@ void Query::open() {
     first();
 }
 
+void Query::open(ResultSet result) {
+    close();
+    result_.emplace(std::move(result));
+    first();
+}
+
 void Query::close() { result_.reset(); }
 
 void Query::requireOpen() const {

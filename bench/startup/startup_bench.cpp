@@ -113,11 +113,12 @@ void printReport(const std::map<std::string, std::string>& report) {
 // The program's start-up on the platform given by -platform. With "shown" it ends once the main
 // window has been shown; otherwise once its grid has listed the rows and answered the moves.
 int child(int argc, char** argv, const fs::path& folder, bool shownOnly) {
+    startup::Groundwork groundwork(folder);
     QApplication app(argc, argv);
     long long appNs = nowNs();
     startup::prepareApplication();
     try {
-        startup::makeWindows(folder);
+        startup::makeWindows(folder, &groundwork);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

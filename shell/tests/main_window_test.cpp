@@ -82,30 +82,26 @@ private:
     }
 
 private slots:
-  void initTestCase() { startup::prepareApplication(); }
+    void initTestCase() { startup::prepareApplication(); }
 
-  void init() {
-      dir = std::make_unique<store::testing::TempDir>();
-      store::testing::writeTable(dir->path(), "ruslat.dbf",
-                                 {{"aqua, ae f", "вода, влага"},
-                                  {"terra, ae f", "земля"},
-                                  {"templum, i n", "храм"},
-                                  {"tempus, oris n", "время"},
-                                  {"amicus, i m", "друг"}},
-                                 60, 120);
-      store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
-      store::testing::writeTable(
-          dir->path(), "proverb.dbf",
-          {{"Festina lente", "Поспешай медленно"},
-           {"Amicus certus in re incerta cernitur", "Верный друг познается в беде"}},
-          150, 250);
-      store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
-      w = new TF_main(dir->path());
-      F_main = w;
-      F_edit = new TF_edit(dir->path());
-      w->show();
-      w->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(w));
+    void init() {
+        dir = std::make_unique<store::testing::TempDir>();
+        store::testing::writeTable(dir->path(), "ruslat.dbf",
+                                   {{"aqua, ae f", "вода, влага"}, {"terra, ae f", "земля"}, {"templum, i n", "храм"},
+                                    {"tempus, oris n", "время"}, {"amicus, i m", "друг"}},
+                                   60, 120);
+        store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
+        store::testing::writeTable(dir->path(), "proverb.dbf",
+                                   {{"Festina lente", "Поспешай медленно"}, {"Amicus certus in re incerta cernitur",
+                                                                              "Верный друг познается в беде"}},
+                                   150, 250);
+        store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
+        w = new TF_main(dir->path());
+        F_main = w;
+        F_edit = new TF_edit(dir->path());
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
     void cleanup() {
@@ -158,6 +154,42 @@ private slots:
                              QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Да"));
         QCOMPARE(question.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Нет"));
+    }
+
+    void startUpWithTheGroundwork_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("tables present") << QString() << QString();
+        QTest::newRow("ruslat.dbf missing") << "ruslat.dbf" << QStringLiteral("Таблица \"ruslat.dbf\": файл не найден.");
+        QTest::newRow("proverb.dbf missing") << "proverb.dbf" << QStringLiteral("Таблица \"proverb.dbf\": файл не найден.");
+    }
+
+    void startUpWithTheGroundwork() {
+        // The program's own sequence, its first listing run on the groundwork's thread.
+        QFETCH(QString, missing);
+        QFETCH(QString, error);
+        std::vector<QString> listed;
+        for (int r = 0; r < rows(); ++r) listed.push_back(cell(r, 0) + '|' + cell(r, 1));
+        delete F_edit;  // the fixture's windows go; its tables stay for the sequence
+        F_edit = nullptr;
+        delete w;
+        w = nullptr;
+        F_main = nullptr;
+        if (!missing.isEmpty()) std::filesystem::remove(dir->path() / missing.toStdString());
+        startup::Groundwork groundwork(dir->path());
+        try {
+            startup::makeWindows(dir->path(), &groundwork);
+            QVERIFY2(error.isEmpty(), "the windows were made without a table");
+        } catch (const store::EngineError& e) {
+            QCOMPARE(QString::fromStdString(store::testing::utf(e.what())), error);
+            QVERIFY(!F_main);
+            return;
+        }
+        QVERIFY(F_main && F_tch && F_about && F_help && F_edit);
+        QCOMPARE(F_main->panelText(0), QStringLiteral("Записей в базе: 6"));
+        for (int r = 0; r < static_cast<int>(listed.size()); ++r)
+            QCOMPARE(F_main->DataSource1->text(r, 0) + '|' + F_main->DataSource1->text(r, 1), listed[r]);
+        startup::destroyWindows();
     }
 
     void missingTableAtStartUp() {
