@@ -14,7 +14,6 @@ QPlainTextEdit* newMemo(QWidget* parent, const char* name, QRect geometry) {
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    memo->setFont(reference::pixelFont("Times New Roman", 16));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
@@ -49,6 +48,9 @@ TF_help::TF_help(QWidget* parent)
 void TF_help::showEvent(QShowEvent* event) {
     if (!textsLoaded_) {
         textsLoaded_ = true;
+        const QFont font = reference::pixelFont("Times New Roman", 16);
+        Memo1->setFont(font);
+        Memo2->setFont(font);
         Memo1->setPlainText(reference::embeddedText("help/summary.txt"));
         Memo2->setTabStopDistance(8 * Memo2->fontMetrics().averageCharWidth());
         Memo2->setPlainText(reference::embeddedText("help/guide.txt"));
