@@ -14,7 +14,6 @@ QPlainTextEdit* newMemo(QWidget* parent, const char* name, QRect geometry) {
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    memo->setFont(ui::pixelFont("Times New Roman", 16));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
@@ -37,7 +36,6 @@ TF_help::TF_help(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setTabStopDistance(8 * Memo2->fontMetrics().averageCharWidth());
 
     B_close->setObjectName("B_close");
     B_close->setGeometry(562, 488, 75, 25);
@@ -50,7 +48,11 @@ TF_help::TF_help(QWidget* parent)
 void TF_help::showEvent(QShowEvent* event) {
     if (!textsLoaded_) {
         textsLoaded_ = true;
+        const QFont font = ui::pixelFont("Times New Roman", 16);
+        Memo1->setFont(font);
+        Memo2->setFont(font);
         Memo1->setPlainText(reference::embeddedText("help/summary.txt"));
+        Memo2->setTabStopDistance(8 * Memo2->fontMetrics().averageCharWidth());
         Memo2->setPlainText(reference::embeddedText("help/guide.txt"));
     }
     QWidget::showEvent(event);

@@ -1,5 +1,5 @@
 // The help window F_help: the short help summary above, the user guide below it. Their texts are
-// read into the views when the window is first shown, not while the program starts.
+// read into the views, in their font, when the window is first shown, not while the program starts.
 #pragma once
 
 #include <QWidget>

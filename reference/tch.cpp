@@ -1,5 +1,5 @@
-// The textbook window (see tch.h). All thirteen sections are loaded when the window is first shown,
-// so choosing a section only switches which view is visible.
+// The textbook window (see tch.h). All thirteen sections are loaded, in their monospaced font, when
+// the window is first shown, so choosing a section only switches which view is visible.
 #include "tch.h"
 
 #include <QComboBox>
@@ -66,7 +66,6 @@ QPlainTextEdit* TF_tch::newMemo(int number) {
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QString("Memo%1").arg(number));
     memo->setGeometry(0, 0, 705, 497);
-    memo->setFont(ui::pixelFont("Courier New", 15));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -80,9 +79,12 @@ QPlainTextEdit* TF_tch::newMemo(int number) {
 void TF_tch::loadTexts() {
     if (textsLoaded_) return;
     textsLoaded_ = true;
-    for (size_t i = 0; i < memos_.size(); ++i)
+    const QFont font = ui::pixelFont("Courier New", 15);
+    for (size_t i = 0; i < memos_.size(); ++i) {
+        memos_[i]->setFont(font);
         memos_[i]->setPlainText(
             reference::embeddedText(QString("textbook/") + kSections.at(i).file));
+    }
 }
 
 void TF_tch::showEvent(QShowEvent* event) {

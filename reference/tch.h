@@ -1,6 +1,6 @@
 // The textbook window F_tch: thirteen sections of Latin grammar in read-only monospaced views,
 // stacked one on another; the section chosen in the list is the one visible view. The sections'
-// texts are read into the views when the window is first shown, not while the program starts.
+// texts are read into the views, in their font, when the window is first shown, not at start-up.
 #pragma once
 
 #include <QWidget>

@@ -88,6 +88,10 @@ QStringList latinLetterItems() {
 }  // namespace
 
 TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
+    : TF_main(dataFolder, nullptr, parent) {}
+
+TF_main::TF_main(const std::filesystem::path& dataFolder,
+                 const std::function<store::ResultSet()>& startListing, QWidget* parent)
     : QWidget(parent), Query(dataFolder), T_proverb(dataFolder), dataFolder_(dataFolder) {
     setWindowTitle(QStringLiteral("Sermovox v 1.2"));
     setFont(ui::pixelFont("MS Sans Serif", 11));
@@ -97,7 +101,10 @@ TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
 
     // The stored components open in layout order; a table that cannot be opened ends the making.
     Query.setText(search::kStartStatement);
-    Query.open();
+    if (startListing)
+        Query.open(startListing());
+    else
+        Query.open();
     T_proverb.setName("proverb.dbf");
     T_proverb.open();
     Timer->start();

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "store/query.h"
@@ -33,6 +34,10 @@ public:
     // Makes the window over the tables of dataFolder: opens Query on the whole dictionary and
     // T_proverb on "proverb.dbf". Throws store::EngineError when a table cannot be opened.
     explicit TF_main(const std::filesystem::path& dataFolder, QWidget* parent = nullptr);
+    // The same, with Query's stored statement already run: startListing gives its result, or throws
+    // the engine's error of running it.
+    TF_main(const std::filesystem::path& dataFolder,
+            const std::function<store::ResultSet()>& startListing, QWidget* parent = nullptr);
     ~TF_main() override;
 
     // Controls, named as the window has always named them.

@@ -9,13 +9,14 @@
 #include "windows.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    startup::prepareApplication();
     // Tables are files of the folder that is current now; nothing later moves it.
     const std::filesystem::path dataFolder = std::filesystem::current_path();
+    startup::Groundwork groundwork(dataFolder);  // runs while Qt loads and connects to the display
+    QApplication app(argc, argv);
+    startup::prepareApplication();
 
     try {
-        startup::makeWindows(dataFolder);
+        startup::makeWindows(dataFolder, &groundwork);
     } catch (...) {
         errors::showReport(errors::currentMessage());
         return 1;

@@ -1,6 +1,8 @@
 // The start-up sequence.
 #include "startup.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <memory>
@@ -17,9 +19,25 @@
 #include "ui/qt_russian.h"
 #include "reference/splash.h"
 #include "reference/tch.h"
+#include "store/query.h"
+#include "store/sql_executor.h"
+#include "store/sql_parser.h"
+#include "search/statements.h"
 #include "windows.h"
 
 namespace startup {
+
+Groundwork::Groundwork(const std::filesystem::path& dataFolder)
+    : startListing_(std::async(std::launch::async, [dataFolder] {
+          // Reading the font configuration takes a while on first use; Qt finds it read.
+          FcInit();
+          // The statement's text as the main window's Query holds it, run as Query::open runs it.
+          store::Query query(dataFolder);
+          query.setText(search::kStartStatement);
+          return store::sql::execute(store::sql::parse(query.text()), dataFolder);
+      })) {}
+
+store::ResultSet Groundwork::takeStartListing() { return startListing_.get(); }
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Sermovox"));
@@ -32,14 +50,17 @@ namespace {
 std::unique_ptr<forms::Index> formsIndex;
 }
 
-void makeWindows(const std::filesystem::path& dataFolder, Forms forms) {
+void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork, Forms forms) {
     auto splash = std::make_unique<TF_splash>();
     splash->show();
     splash->raise();
     splash->repaint();
     QApplication::processEvents();
 
-    F_main = new TF_main(dataFolder);
+    if (groundwork)
+        F_main = new TF_main(dataFolder, [groundwork] { return groundwork->takeStartListing(); });
+    else
+        F_main = new TF_main(dataFolder);
     F_tch = new TF_tch;
     F_about = new TF_about;
     F_help = new TF_help;

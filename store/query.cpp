@@ -56,6 +56,13 @@ void Query::open() {
     });
 }
 
+void Query::open(ResultSet result) {
+    replaceResult([&] {
+        result_.emplace(std::move(result));
+        first();
+    });
+}
+
 void Query::close() {
     replaceResult([this] { result_.reset(); });
 }

@@ -37,6 +37,9 @@ public:
 
     // Runs the text. On failure the query stays closed and the engine's error is thrown.
     void open();
+    // Opens the query on the result of its text run beforehand (at start-up, on another thread,
+    // through sql::execute), as open() would have made it.
+    void open(ResultSet result);
     void close();
     bool isOpen() const { return result_.has_value(); }
 

@@ -121,11 +121,13 @@ void printReport(const std::map<std::string, std::string>& report) {
 int child(int argc, char** argv, const fs::path& folder, bool shownOnly) {
     bool withForms = true;
     for (int i = 1; i < argc; ++i) withForms = withForms && std::strcmp(argv[i], "--no-forms") != 0;
+    startup::Groundwork groundwork(folder);
     QApplication app(argc, argv);
     long long appNs = nowNs();
     startup::prepareApplication();
     try {
-        startup::makeWindows(folder, withForms ? startup::Forms::Made : startup::Forms::LeftOut);
+        startup::makeWindows(folder, &groundwork,
+                             withForms ? startup::Forms::Made : startup::Forms::LeftOut);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

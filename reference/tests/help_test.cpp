@@ -28,6 +28,8 @@ private slots:
         QStringList lines;
         for (QTextBlock b = w.Memo1->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
         QCOMPARE(lines, expected);
+        QCOMPARE(w.Memo1->font().family(), QString("Times New Roman"));
+        QCOMPARE(w.Memo2->font().pixelSize(), 16);
         QCOMPARE(w.Memo1->verticalScrollBar()->maximum(), 0);
         QVERIFY(w.Memo1->isReadOnly());
     }

@@ -54,6 +54,8 @@ private slots:
             QCOMPARE(memo->objectName(), QString("Memo%1").arg(n));
             QVERIFY2(!memo->toPlainText().trimmed().isEmpty(), qPrintable(memo->objectName()));
             QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->font().family(), QString("Courier New"));
+            QCOMPARE(memo->font().pixelSize(), 15);
             QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
             QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QCOMPARE(memo->geometry(), QRect(0, 0, 705, 497));

@@ -80,7 +80,7 @@ private:
     }
 
 private slots:
-  void initTestCase() { startup::prepareApplication(); }
+    void initTestCase() { startup::prepareApplication(); }
 
   void init() {
       dir = std::make_unique<store::testing::TempDir>();
@@ -100,7 +100,7 @@ private slots:
       store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
       // The windows as the program makes them; the forms window is left out, so that a Latin phrase
       // that finds nothing stays unanswered as the search alone answers it.
-      startup::makeWindows(dir->path(), startup::Forms::LeftOut);
+      startup::makeWindows(dir->path(), nullptr, startup::Forms::LeftOut);
       w = F_main;
       w->show();
       w->activateWindow();
@@ -154,6 +154,42 @@ private slots:
                              QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Да"));
         QCOMPARE(question.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Нет"));
+    }
+
+    void startUpWithTheGroundwork_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("tables present") << QString() << QString();
+        QTest::newRow("ruslat.dbf missing") << "ruslat.dbf" << QStringLiteral("Таблица \"ruslat.dbf\": файл не найден.");
+        QTest::newRow("proverb.dbf missing") << "proverb.dbf" << QStringLiteral("Таблица \"proverb.dbf\": файл не найден.");
+    }
+
+    void startUpWithTheGroundwork() {
+        // The program's own sequence, its first listing run on the groundwork's thread.
+        QFETCH(QString, missing);
+        QFETCH(QString, error);
+        std::vector<QString> listed;
+        for (int r = 0; r < rows(); ++r) listed.push_back(cell(r, 0) + '|' + cell(r, 1));
+        delete F_edit;  // the fixture's windows go; its tables stay for the sequence
+        F_edit = nullptr;
+        delete w;
+        w = nullptr;
+        F_main = nullptr;
+        if (!missing.isEmpty()) std::filesystem::remove(dir->path() / missing.toStdString());
+        startup::Groundwork groundwork(dir->path());
+        try {
+            startup::makeWindows(dir->path(), &groundwork);
+            QVERIFY2(error.isEmpty(), "the windows were made without a table");
+        } catch (const store::EngineError& e) {
+            QCOMPARE(QString::fromStdString(store::testing::utf(e.what())), error);
+            QVERIFY(!F_main);
+            return;
+        }
+        QVERIFY(F_main && F_tch && F_about && F_help && F_edit);
+        QCOMPARE(F_main->panelText(0), QStringLiteral("Записей в базе: 6"));
+        for (int r = 0; r < static_cast<int>(listed.size()); ++r)
+            QCOMPARE(F_main->DataSource1->text(r, 0) + '|' + F_main->DataSource1->text(r, 1), listed[r]);
+        startup::destroyWindows();
     }
 
     void missingTableAtStartUp() {
