@@ -8,21 +8,22 @@
 //     forms window (offscreen);
 //   - reading the shipped table into the index, once per run of the program (beside start-up).
 //
-//   forms_window_bench [--tables=DIR] [Google Benchmark flags]     (DIR: the shipped tables, build/data)
-#include <QApplication>
-#include <QPlainTextEdit>
+//   forms_window_bench [--tables=DIR] [Google Benchmark flags]     (DIR: the shipped tables,
+//   build/data)
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "search/entries_statement.h"
 #include "forms/forms.h"
 #include "forms/forms_index.h"
-#include "store/query.h"
+#include "search/entries_statement.h"
 #include "search/statements.h"
+#include "store/query.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ struct sqlite3;
 namespace bench {
 
 class SqliteBase {
-public:
+  public:
     // Makes the database file: tables ruslat and ruslatx with columns lat and rus; with
     // listingIndex, also covering indexes on (lat, rus) for the listing.
     static void create(const std::filesystem::path& file, const Tables& tables, bool listingIndex);
@@ -37,7 +37,7 @@ public:
     size_t run(const std::string& sql,
                std::vector<std::pair<std::string, std::string>>* rows = nullptr);
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 

@@ -25,9 +25,9 @@
 #include <set>
 #include <sstream>
 
+#include "sqlite_side.h"
 #include "store/cp1251.h"
 #include "store/query.h"
-#include "sqlite_side.h"
 #include "synthetic.h"
 
 namespace {
@@ -275,7 +275,7 @@ int rssProbe(const fs::path& dir) {
 // -------------------------------------------------------------------------------------
 
 class MedianReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

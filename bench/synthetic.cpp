@@ -16,7 +16,7 @@ std::string russianWord() { return store::cp1251::fromUtf8("вода"); }
 namespace {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : state_(seed) {}
     uint64_t next() {  // splitmix64
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -31,7 +31,7 @@ public:
         return items[below(N)];
     }
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -77,7 +77,7 @@ const char* const kRussianNotes[] = {" (о воде)", " (перен.)", " (по
                                      " (юр.)",    " (мн. ч.)", " (о людях)"};
 
 class Generator {
-public:
+  public:
     explicit Generator(uint64_t seed) : random_(seed) {
         for (const char* s : kRussianOnsets) ruOnsets_.push_back(store::cp1251::fromUtf8(s));
         for (const char* s : kRussianVowels) ruVowels_.push_back(store::cp1251::fromUtf8(s));
@@ -90,7 +90,7 @@ public:
 
     Entry entry() { return {latin(), russian()}; }
 
-private:
+  private:
     std::string latinStem(size_t syllables) {
         std::string s;
         for (size_t i = 0; i < syllables; ++i) {

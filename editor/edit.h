@@ -35,9 +35,9 @@ class TF_edit : public QWidget {
 
     // Call after T_edit was closed or opened from outside: the grid shows it anew.
     void tableChanged();
-    // Opens T_edit on the additional table of the dictionary (ruslatx) or of the proverbs (proverbx),
-    // names it on the base button and shows it. The engine's error when it cannot be opened; the grid
-    // then shows the table closed.
+    // Opens T_edit on the additional table of the dictionary (ruslatx) or of the proverbs
+    // (proverbx), names it on the base button and shows it. The engine's error when it cannot be
+    // opened; the grid then shows the table closed.
     void openTable(bool dictionary);
 
   public slots:

@@ -13,7 +13,7 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 // A file written through a buffer; every system call is checked.
 class CheckedFile {
-public:
+  public:
     explicit CheckedFile(const std::string& path)
         : file_(path, store::File::Mode::Create, store::FileName::file(path)) {}
 
@@ -28,7 +28,7 @@ public:
         file_.close();
     }
 
-private:
+  private:
     void flush() {
         file_.writeAt(buffer_.data(), buffer_.size(), written_);
         written_ += buffer_.size();
@@ -45,8 +45,8 @@ private:
 const std::string kRule(78, '-');
 
 std::string headerLine(std::string_view keyPhrase, size_t recordCount) {
-    return "[Sermovox 1.0] Searching keys: \"" + std::string(keyPhrase) + "\". Records found: " +
-           std::to_string(recordCount) + ".\r\n";
+    return "[Sermovox 1.0] Searching keys: \"" + std::string(keyPhrase) +
+           "\". Records found: " + std::to_string(recordCount) + ".\r\n";
 }
 
 std::string rowLine(std::string_view first, std::string_view second) {

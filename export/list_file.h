@@ -13,9 +13,10 @@ std::string headerLine(std::string_view keyPhrase, size_t recordCount);  // with
 std::string rowLine(std::string_view first, std::string_view second);    // with its CR LF
 extern const std::string kRule;                                          // 78 hyphens
 
-// The rows of the list as the save walks them: first row, then next, reading the current row's texts.
+// The rows of the list as the save walks them: first row, then next, reading the current row's
+// texts.
 class RowSource {
-public:
+  public:
     virtual ~RowSource() = default;
     virtual size_t recordCount() = 0;
     virtual void first() = 0;

@@ -28,8 +28,7 @@ TF_forms::TF_forms(forms::Source& source, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       source_(source) {
-    ui::setUpForm(this, QStringLiteral("F_forms"), QStringLiteral("Формы слова"),
-                         {620, 530});
+    ui::setUpForm(this, QStringLiteral("F_forms"), QStringLiteral("Формы слова"), {620, 530});
     makeControls();
     ui::centreOnScreen(this);
 }
@@ -116,7 +115,8 @@ void TF_forms::fillReadings() {
 void TF_forms::addWordRows(const std::string& word, const std::vector<forms::Reading>& readings,
                            const std::map<std::string, std::string>& russian) {
     if (readings.empty()) {
-        auto* row = new QTreeWidgetItem(LV_words, {qtext::toQString(word), QStringLiteral("нет в словаре")});
+        auto* row = new QTreeWidgetItem(LV_words,
+                                        {qtext::toQString(word), QStringLiteral("нет в словаре")});
         row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
         return;
     }
@@ -124,7 +124,8 @@ void TF_forms::addWordRows(const std::string& word, const std::vector<forms::Rea
         auto rus = russian.find(r.lat);
         QString entry = qtext::toQString(r.lat) + QStringLiteral(" — ") +
                         (rus == russian.end() ? QString() : qtext::toQString(rus->second));
-        auto* row = new QTreeWidgetItem(LV_words, {qtext::toQString(word), entry, qtext::toQString(r.grammar)});
+        auto* row = new QTreeWidgetItem(
+            LV_words, {qtext::toQString(word), entry, qtext::toQString(r.grammar)});
         row->setData(0, kLatRole, bytes(r.lat));
         row->setToolTip(1, entry);
         row->setToolTip(2, row->text(2));

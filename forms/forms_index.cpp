@@ -55,10 +55,11 @@ void Index::makeReady() {
     additionalStamp_ = stamp;
 }
 
-void Index::addReadings(const morph::Lexicon& lexicon, std::string_view word, std::vector<Reading>& readings) {
+void Index::addReadings(const morph::Lexicon& lexicon, std::string_view word,
+                        std::vector<Reading>& readings) {
     for (morph::Analysis& analysis : lexicon.analyse(word)) {
-        bool known =
-            std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.lat == analysis.lat; });
+        bool known = std::any_of(readings.begin(), readings.end(),
+                                 [&](const Reading& r) { return r.lat == analysis.lat; });
         if (!known) readings.push_back({std::move(analysis.lat), std::move(analysis.grammar)});
     }
 }
@@ -85,7 +86,8 @@ std::map<std::string, std::string> Index::russianOf(const std::vector<std::strin
     query.open();
     for (size_t row = 0; row < query.recordCount(); ++row, query.next()) {
         std::string lat = query.fieldText("LAT");
-        if (std::find(lats.begin(), lats.end(), lat) == lats.end()) continue;  // differs in letter case
+        if (std::find(lats.begin(), lats.end(), lat) == lats.end())
+            continue;  // differs in letter case
         std::string& text = russian[lat];
         if (!text.empty()) text += "; ";
         text += query.fieldText("RUS");

@@ -13,7 +13,7 @@ namespace {
 // Watches the widget until its first paint, then starts the reading once that paint is done and
 // goes away.
 class FirstPaintWatch : public QObject {
-public:
+  public:
     FirstPaintWatch(Index& index, QWidget* widget) : QObject(widget), index_(index) {
         widget->installEventFilter(this);
     }
@@ -30,13 +30,15 @@ public:
         return false;
     }
 
-private:
+  private:
     Index& index_;
     bool started_ = false;
 };
 
 }  // namespace
 
-void startReadingAfterFirstPaint(Index& index, QWidget* widget) { new FirstPaintWatch(index, widget); }
+void startReadingAfterFirstPaint(Index& index, QWidget* widget) {
+    new FirstPaintWatch(index, widget);
+}
 
 }  // namespace forms

@@ -1,5 +1,5 @@
-// When the index of forms starts reading the dictionary: once the main window's list has painted for
-// the first time, so that start-up never shares the machine with the reading.
+// When the index of forms starts reading the dictionary: once the main window's list has painted
+// for the first time, so that start-up never shares the machine with the reading.
 #pragma once
 
 class QWidget;

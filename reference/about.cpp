@@ -1,5 +1,5 @@
-// The About window (see about.h): a small tool window, centred the first time it is shown, whose close
-// button has the focus.
+// The About window (see about.h): a small tool window, centred the first time it is shown, whose
+// close button has the focus.
 #include "about.h"
 
 #include <QFrame>
@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "ui/form.h"
 #include "texts.h"
+#include "ui/form.h"
 
 TF_about::TF_about(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       B_close(new QPushButton("Закрыть", this)),
       Memo1(new QTextEdit(this)),
       Panel1(new QFrame(this)),

@@ -11,7 +11,7 @@ class QTextEdit;
 class TF_about : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_about(QWidget* parent = nullptr);
 
     QPushButton* B_close;
@@ -20,7 +20,7 @@ public:
     QLabel* Label1;
     QLabel* Panel2;
 
-public slots:
+  public slots:
     // Hides the window.
     void B_closeClick();
 };

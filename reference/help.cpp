@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/form.h"
 #include "texts.h"
+#include "ui/form.h"
 
 namespace {
 

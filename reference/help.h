@@ -10,14 +10,14 @@ class QPushButton;
 class TF_help : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_help(QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1;  // the help summary
     QPlainTextEdit* Memo2;  // the user guide
     QPushButton* B_close;
 
-public slots:
+  public slots:
     // Hides the window.
     void B_closeClick();
 

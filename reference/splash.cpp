@@ -1,11 +1,12 @@
-// The splash window (see splash.h): borderless, on top, centred, 300 × 150, showing data/splash.bmp.
+// The splash window (see splash.h): borderless, on top, centred, 300 × 150, showing
+// data/splash.bmp.
 #include "splash.h"
 
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/form.h"
 #include "texts.h"
+#include "ui/form.h"
 
 TF_splash::TF_splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |

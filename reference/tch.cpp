@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/form.h"
 #include "texts.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -35,15 +35,26 @@ constexpr std::array<Section, 13> kSections = {{
 }  // namespace
 
 TF_tch::TF_tch(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       Memo1(newMemo(1)),
       CB_select(new QComboBox(this)),
-      Memo2(newMemo(2)), Memo3(newMemo(3)), Memo4(newMemo(4)), Memo5(newMemo(5)), Memo6(newMemo(6)),
-      Memo7(newMemo(7)), Memo8(newMemo(8)), Memo9(newMemo(9)), Memo10(newMemo(10)), Memo11(newMemo(11)),
-      Memo12(newMemo(12)), Memo13(newMemo(13)),
+      Memo2(newMemo(2)),
+      Memo3(newMemo(3)),
+      Memo4(newMemo(4)),
+      Memo5(newMemo(5)),
+      Memo6(newMemo(6)),
+      Memo7(newMemo(7)),
+      Memo8(newMemo(8)),
+      Memo9(newMemo(9)),
+      Memo10(newMemo(10)),
+      Memo11(newMemo(11)),
+      Memo12(newMemo(12)),
+      Memo13(newMemo(13)),
       B_close(new QPushButton("Закрыть", this)),
-      memos_{Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11, Memo12, Memo13} {
+      memos_{Memo1, Memo2, Memo3,  Memo4,  Memo5,  Memo6, Memo7,
+             Memo8, Memo9, Memo10, Memo11, Memo12, Memo13} {
     ui::setUpForm(this, "F_tch", "Учебник", {706, 530});
 
     CB_select->setObjectName("CB_select");

@@ -13,7 +13,7 @@ class QPushButton;
 class TF_tch : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_tch(QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1;
@@ -25,14 +25,15 @@ public:
     // Memo1 … Memo13 by their number, 1 to 13.
     QPlainTextEdit* memo(int number) const { return memos_.at(number - 1); }
 
-public slots:
+  public slots:
     // Hides the window.
     void B_closeClick();
     // Run when the user chooses an item: shows the memo of the selected item, k -> Memo(k + 1).
     void CB_selectChange();
     // Hides all thirteen memos.
     void MemoHide();
-    // Run once when the window is made: selects item 0 and shows Memo1, without running CB_selectChange.
+    // Run once when the window is made: selects item 0 and shows Memo1, without running
+    // CB_selectChange.
     void FormCreate();
 
   protected:

@@ -1,5 +1,5 @@
-// Access to the embedded files (see texts.h). The resources live in this static library, so they are
-// registered by hand before their first use.
+// Access to the embedded files (see texts.h). The resources live in this static library, so they
+// are registered by hand before their first use.
 #include "texts.h"
 
 #include <QFile>

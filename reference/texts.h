@@ -7,12 +7,12 @@
 
 namespace reference {
 
-// The resource path of an embedded file, named as under data/: "splash.bmp", "icons/sermovox-32.png",
-// "textbook/01-adjective.txt".
+// The resource path of an embedded file, named as under data/: "splash.bmp",
+// "icons/sermovox-32.png", "textbook/01-adjective.txt".
 QString embeddedPath(const QString& name);
 
-// The text of an embedded text file, read as Windows-1251 bytes. The file's final line break ends its
-// last line and does not add an empty one.
+// The text of an embedded text file, read as Windows-1251 bytes. The file's final line break ends
+// its last line and does not add an empty one.
 QString embeddedText(const QString& name);
 
 }  // namespace reference

@@ -5,7 +5,8 @@ namespace search {
 namespace {
 
 constexpr unsigned char kFirstRussian = 192;  // А
-const std::string kEmptyPhrase = "<\xEF\xF3\xF1\xF2\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0>";  // <пустая строка>
+const std::string kEmptyPhrase =
+    "<\xEF\xF3\xF1\xF2\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0>";  // <пустая строка>
 
 bool isLatin(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isRussian(unsigned char c) { return c >= kFirstRussian; }
@@ -34,18 +35,19 @@ std::string wordsInOrderWhere(const std::string& key, const std::vector<std::str
     return likeUpper(key, pattern + "%");
 }
 
-std::string unite(const std::string& key, const std::string& pair, std::string_view base, const std::string& where,
-                  const std::string& extraTable) {
+std::string unite(const std::string& key, const std::string& pair, std::string_view base,
+                  const std::string& where, const std::string& extraTable) {
     std::string select = "SELECT " + key + "," + pair + " FROM ";
-    return select + std::string(base) + ".dbf WHERE " + where + " UNION " + select + extraTable + " WHERE " +
-           where + " ORDER BY " + key;
+    return select + std::string(base) + ".dbf WHERE " + where + " UNION " + select + extraTable +
+           " WHERE " + where + " ORDER BY " + key;
 }
 
 }  // namespace
 
 std::string baseStatement(std::string_view base) {
     std::string b(base);
-    return "SELECT lat,rus FROM " + b + ".dbf UNION SELECT lat,rus FROM " + b + "x.dbf ORDER BY lat";
+    return "SELECT lat,rus FROM " + b + ".dbf UNION SELECT lat,rus FROM " + b +
+           "x.dbf ORDER BY lat";
 }
 
 namespace {
@@ -58,8 +60,8 @@ std::string letterStatement(std::string_view item, std::string_view base, const 
     std::string b(base);
     std::string like = "UPPER(" + key + ") LIKE " + patternOpen + letter + "%\")\r\n";
     std::string select = "SELECT " + key + "," + pair + " FROM ";
-    return select + b + ".dbf WHERE " + like + " UNION " + select + b + "x.dbf WHERE " + like + " ORDER BY " + key +
-           "\r\n";
+    return select + b + ".dbf WHERE " + like + " UNION " + select + b + "x.dbf WHERE " + like +
+           " ORDER BY " + key + "\r\n";
 }
 
 }  // namespace
@@ -131,8 +133,9 @@ Search buildSearch(std::string_view phrase, std::string_view base, std::string_v
     std::string extraTable = std::string(base) + "x.dbf";
     if (!wordMode) {
         if (!mask) pattern += '%';
-        s.statement = proverbs ? unite(key, pair, base, likeUpper(key, "%" + pattern), "proverbx.dbf")
-                               : unite(key, pair, base, singlePatternWhere(key, pattern), extraTable);
+        s.statement = proverbs
+                          ? unite(key, pair, base, likeUpper(key, "%" + pattern), "proverbx.dbf")
+                          : unite(key, pair, base, singlePatternWhere(key, pattern), extraTable);
     } else {
         s.statement = proverbs ? unite(key, pair, base, wordsInOrderWhere(key, words), extraTable)
                                : unite(key, pair, base, wordsWhere(key, words), extraTable);

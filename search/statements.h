@@ -26,12 +26,12 @@ inline constexpr size_t kMaxWords = 50;
 
 struct Search {
     bool rejected = false;
-    std::string invalidText;            // the rejected characters in order, or "<пустая строка>"
-    std::vector<size_t> rejectedAt;     // their positions in the phrase
-    bool tooManyWords = false;          // rejected because word mode would make more than kMaxWords
-    std::string keyField;               // "lat" or "rus" after the character pass
+    std::string invalidText;  // the rejected characters in order, or "<пустая строка>"
+    std::vector<size_t> rejectedAt;  // their positions in the phrase
+    bool tooManyWords = false;       // rejected because word mode would make more than kMaxWords
+    std::string keyField;            // "lat" or "rus" after the character pass
     std::string pairField;
-    std::string statement;              // when not rejected
+    std::string statement;  // when not rejected
 };
 
 // The key-phrase search: checks every character, recognises the language from the letters,

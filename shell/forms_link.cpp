@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "search/entries_statement.h"
 #include "forms/forms.h"
 #include "main.h"
 #include "result_model.h"
+#include "search/entries_statement.h"
 #include "windows.h"
 
 void TF_main::B_formsClick() {

@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,23 +22,24 @@
 #include <limits>
 
 #include "editor/edit.h"
-#include "ui/error_report.h"
-#include "ui/form.h"
 #include "navigator.h"
-#include "ticker/proverb_pick.h"
-#include "ui/qtext.h"
+#include "reference/about.h"
+#include "reference/help.h"
+#include "reference/tch.h"
 #include "result_grid.h"
 #include "result_model.h"
 #include "search/statements.h"
-#include "reference/tch.h"
-#include "reference/help.h"
-#include "reference/about.h"
+#include "ticker/proverb_pick.h"
+#include "ui/error_report.h"
+#include "ui/form.h"
+#include "ui/qtext.h"
 #include "ui/whole_text_box.h"
 #include "windows.h"
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
+QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width,
+                    int height) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setGeometry(left, top, width, height);
     b->setAutoDefault(true);  // Enter presses the button while it has the focus, as Space does
@@ -138,7 +139,8 @@ void TF_main::makeKeyPanel() {
     connect(E_str, &QLineEdit::returnPressed, this, [this] { E_strKeyPress(QChar(13)); });
 }
 
-// The right panel: the letter lists, the search, the navigator, the save, the bases and the windows.
+// The right panel: the letter lists, the search, the navigator, the save, the bases and the
+// windows.
 void TF_main::makeButtonPanel() {
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(105);
@@ -245,7 +247,8 @@ void TF_main::connectControls() {
     connect(B_close, &QPushButton::clicked, this, &TF_main::B_closeClick);
     connect(DBGrid, &ResultGrid::characterKey, this, &TF_main::DBGridKeyPress);
     connect(DBGrid, &ResultGrid::dataCellReleased, this, &TF_main::DBGridCellClick);
-    connect(DBGrid, &ResultGrid::popupRequested, this, [this](const QPoint& at) { PopMenu->popup(at); });
+    connect(DBGrid, &ResultGrid::popupRequested, this,
+            [this](const QPoint& at) { PopMenu->popup(at); });
     connect(DBNavigator1, &Navigator::firstClicked, this, &TF_main::N1Click);
     connect(DBNavigator1, &Navigator::lastClicked, this, &TF_main::N2Click);
     connect(DBNavigator1, &Navigator::priorClicked, this, [this] {
@@ -274,15 +277,17 @@ void TF_main::makeBasePanel() {
 }
 
 void TF_main::setTabOrder() {
-    QWidget* order[] = {E_str,  CB_lat, CB_rus, B_enter, B_save,  B_ruslat, B_proverb,
-                        B_edit, B_tch,  B_forms, B_help, B_about, B_close, DBGrid};
+    QWidget* order[] = {E_str,  CB_lat, CB_rus,  B_enter, B_save,  B_ruslat, B_proverb,
+                        B_edit, B_tch,  B_forms, B_help,  B_about, B_close,  DBGrid};
     for (size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
                        static_cast<QWidget*>(P_base), static_cast<QWidget*>(SBar)})
         w->setFocusPolicy(Qt::NoFocus);
 }
 
-QString TF_main::panelText(int panel) const { return panel == 0 ? messagePanel_->text() : proverbPanel_->text(); }
+QString TF_main::panelText(int panel) const {
+    return panel == 0 ? messagePanel_->text() : proverbPanel_->text();
+}
 
 void TF_main::setMessage(const QString& text) {
     messagePanel_->setText(text);
@@ -341,7 +346,8 @@ void TF_main::B_aboutClick() { showWindow(F_about); }
 
 void TF_main::TimerTimer() {
     errors::guarded([this] {
-        proverbPanel_->setText(qtext::toQString(ticker::pickProverb(T_proverb, ticker::utcMillisecondsOfDay())));
+        proverbPanel_->setText(
+            qtext::toQString(ticker::pickProverb(T_proverb, ticker::utcMillisecondsOfDay())));
     });
 }
 
@@ -363,7 +369,8 @@ void TF_main::syncGridToQuery() {
     DBNavigator1->setState(open, !open || Query.atBeginning(), !open || Query.atEnd());
     if (open && Query.recordCount() > 0) {
         int row = static_cast<int>(Query.currentRow());
-        DBGrid->setCurrentIndex(DataSource1->index(row, DBGrid->currentIndex().isValid() ? DBGrid->currentIndex().column() : 0));
+        DBGrid->setCurrentIndex(DataSource1->index(
+            row, DBGrid->currentIndex().isValid() ? DBGrid->currentIndex().column() : 0));
         DBGrid->scrollTo(DataSource1->index(row, 0));
     }
     syncing_ = false;
@@ -421,7 +428,8 @@ void TF_main::N4Click() { B_save->click(); }
 
 // ---- Base selection --------------------------------------------------------------------------
 
-void TF_main::switchBase(const char* base, QPushButton* bold, QPushButton* normal, const QString& caption) {
+void TF_main::switchBase(const char* base, QPushButton* bold, QPushButton* normal,
+                         const QString& caption) {
     errors::guarded([&] {
         setMessage(QStringLiteral("Ждите..."));
         s_base = base;
@@ -433,7 +441,8 @@ void TF_main::switchBase(const char* base, QPushButton* bold, QPushButton* norma
         f.setBold(false);
         normal->setFont(f);
         E_str->setFocus();
-        messagePanel_->setText(caption + countText(Query.recordCount()) + QStringLiteral(" записей."));
+        messagePanel_->setText(caption + countText(Query.recordCount()) +
+                               QStringLiteral(" записей."));
     });
 }
 
@@ -455,8 +464,10 @@ void TF_main::runLetterFilter(QComboBox* list, bool russian) {
         DataSource1->setColumnField(1, russian ? QStringLiteral("LAT") : QStringLiteral("RUS"));
         if (list->currentIndex() < 0) return;
         std::string item = qtext::fromQString(list->currentText());
-        runStatement(russian ? search::russianLetterStatement(item, s_base) : search::latinLetterStatement(item, s_base));
-        messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
+        runStatement(russian ? search::russianLetterStatement(item, s_base)
+                             : search::latinLetterStatement(item, s_base));
+        messagePanel_->setText(countText(Query.recordCount()) +
+                               QStringLiteral(" записей найдено."));
     });
 }
 
@@ -487,7 +498,8 @@ void TF_main::B_enterClick() {
         DataSource1->setColumnField(1, QString::fromStdString(s_pairfield));
         runStatement(s_sql);
         DBGrid->setFocus();
-        messagePanel_->setText(countText(Query.recordCount()) + QStringLiteral(" записей найдено."));
+        messagePanel_->setText(countText(Query.recordCount()) +
+                               QStringLiteral(" записей найдено."));
         afterSearch(phrase);
     });
 }

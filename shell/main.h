@@ -30,7 +30,7 @@ class ResultModel;
 class TF_main : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Makes the window over the tables of dataFolder: opens Query on the whole dictionary and
     // T_proverb on "proverb.dbf". Throws store::EngineError when a table cannot be opened.
     explicit TF_main(const std::filesystem::path& dataFolder, QWidget* parent = nullptr);
@@ -84,7 +84,7 @@ public:
     QString panelText(int panel) const;
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
-public slots:
+  public slots:
     void FormCreate();
     void TimerTimer();
     void E_strKeyPress(QChar key);
@@ -106,11 +106,11 @@ public slots:
     void N2Click();
     void N4Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void makeControls();
     void makeKeyPanel();
     void makeButtonPanel();
@@ -126,7 +126,8 @@ private:
 
     void setMessage(const QString& text);  // message panel, repainted at once
     void runStatement(const std::string& text);
-    void switchBase(const char* base, QPushButton* bold, QPushButton* normal, const QString& caption);
+    void switchBase(const char* base, QPushButton* bold, QPushButton* normal,
+                    const QString& caption);
     void runLetterFilter(QComboBox* list, bool russian);
     void copyFirstColumnToKeyField();
     void syncGridToQuery();

@@ -13,7 +13,7 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent) {
     const int width = 23;  // four buttons across the navigator's 92 pixels
     std::vector<QToolButton*> row = ui::makeButtonRow(this, faces, width);
     void (Navigator::*announce[4])() = {&Navigator::firstClicked, &Navigator::priorClicked,
-                                       &Navigator::nextClicked, &Navigator::lastClicked};
+                                        &Navigator::nextClicked, &Navigator::lastClicked};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = row[i];
         connect(row[i], &QToolButton::clicked, this, announce[i]);

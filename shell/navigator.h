@@ -9,7 +9,7 @@ class QToolButton;
 class Navigator : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Navigator(QWidget* parent = nullptr);
 
     // First and prior need an open list not at its beginning; next and last one not at its end.
@@ -20,12 +20,12 @@ public:
     QToolButton* nextButton() const { return buttons_[2]; }
     QToolButton* lastButton() const { return buttons_[3]; }
 
-signals:
+  signals:
     void firstClicked();
     void priorClicked();
     void nextClicked();
     void lastClicked();
 
-private:
+  private:
     QToolButton* buttons_[4];
 };

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "ui/error_report.h"
 #include "main.h"
 #include "startup.h"
+#include "ui/error_report.h"
 #include "windows.h"
 
 int main(int argc, char** argv) {

@@ -81,4 +81,6 @@ QItemSelectionModel::SelectionFlags ResultGrid::selectionCommand(const QModelInd
     return command;
 }
 
-void ResultGrid::contextMenuEvent(QContextMenuEvent* event) { emit popupRequested(event->globalPos()); }
+void ResultGrid::contextMenuEvent(QContextMenuEvent* event) {
+    emit popupRequested(event->globalPos());
+}

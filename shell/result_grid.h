@@ -14,16 +14,16 @@ class ResultModel;
 class ResultGrid : public QTableView {
     Q_OBJECT
 
-public:
+  public:
     explicit ResultGrid(QWidget* parent = nullptr);
     void setResultModel(ResultModel* model);
 
-signals:
+  signals:
     void characterKey();
     void dataCellReleased();
     void popupRequested(const QPoint& globalPos);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

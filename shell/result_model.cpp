@@ -3,7 +3,8 @@
 
 #include "ui/qtext.h"
 
-ResultModel::ResultModel(store::Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
+ResultModel::ResultModel(store::Query& query, QObject* parent)
+    : QAbstractTableModel(parent), query_(query) {
     query_.setObserver(this);
 }
 
@@ -35,7 +36,9 @@ std::string ResultModel::bytes(int row, int column) const {
     return std::string(query_.result().text(static_cast<size_t>(row), *field));
 }
 
-QString ResultModel::text(int row, int column) const { return qtext::toQString(bytes(row, column)); }
+QString ResultModel::text(int row, int column) const {
+    return qtext::toQString(bytes(row, column));
+}
 
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
@@ -43,6 +46,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1) return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1)
+        return {};
     return fields_[static_cast<size_t>(section)].toUpper();
 }

@@ -11,7 +11,7 @@
 class ResultModel : public QAbstractTableModel, private store::Query::Observer {
     Q_OBJECT
 
-public:
+  public:
     explicit ResultModel(store::Query& query, QObject* parent = nullptr);
     ~ResultModel() override;
 
@@ -30,7 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     void resultAboutToBeReset() override { beginResetModel(); }
     void resultReset() override { endResetModel(); }
 

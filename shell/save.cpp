@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/error_report.h"
 #include "export/list_file.h"
 #include "main.h"
-#include "ui/qtext.h"
 #include "result_model.h"
+#include "ui/error_report.h"
+#include "ui/qtext.h"
 
 // The result list as the save walks it: the grid's two columns of the current row.
 class ResultRows : public exporter::RowSource {
-public:
+  public:
     explicit ResultRows(TF_main& window) : w_(window) {}
     size_t recordCount() override { return w_.Query.recordCount(); }
     void first() override {
@@ -24,7 +24,7 @@ public:
     std::string firstText() override { return w_.DataSource1->bytes(currentRow(), 0); }
     std::string secondText() override { return w_.DataSource1->bytes(currentRow(), 1); }
 
-private:
+  private:
     int currentRow() const { return static_cast<int>(w_.Query.currentRow()); }
     TF_main& w_;
 };

@@ -7,22 +7,22 @@
 #include <QIcon>
 #include <memory>
 
-#include "reference/about.h"
 #include "editor/edit.h"
-#include "ui/fonts.h"
 #include "forms/forms.h"
 #include "forms/forms_index.h"
 #include "forms/reading_start.h"
-#include "result_grid.h"
-#include "reference/help.h"
 #include "main.h"
-#include "ui/qt_russian.h"
+#include "reference/about.h"
+#include "reference/help.h"
 #include "reference/splash.h"
 #include "reference/tch.h"
+#include "result_grid.h"
+#include "search/statements.h"
 #include "store/query.h"
 #include "store/sql_executor.h"
 #include "store/sql_parser.h"
-#include "search/statements.h"
+#include "ui/fonts.h"
+#include "ui/qt_russian.h"
 #include "windows.h"
 
 namespace startup {

@@ -43,8 +43,9 @@ enum class Forms { Made, LeftOut };
 void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork = nullptr,
                  Forms forms = Forms::Made);
 
-// Call once F_main is shown: the index of forms starts reading the dictionary after the main window's
-// list has painted for the first time, so that start-up never shares the machine with the reading.
+// Call once F_main is shown: the index of forms starts reading the dictionary after the main
+// window's list has painted for the first time, so that start-up never shares the machine with the
+// reading.
 void startReadingForms();
 
 // Destroys the windows made, the last made first.

@@ -12,8 +12,20 @@ namespace store::dbf {
 
 bool isKnownVersion(unsigned char v) {
     switch (v) {
-        case 0x02: case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32:
-        case 0x43: case 0x63: case 0x83: case 0x8B: case 0xCB: case 0xF5: case 0xFB:
+        case 0x02:
+        case 0x03:
+        case 0x04:
+        case 0x05:
+        case 0x30:
+        case 0x31:
+        case 0x32:
+        case 0x43:
+        case 0x63:
+        case 0x83:
+        case 0x8B:
+        case 0xCB:
+        case 0xF5:
+        case 0xFB:
             return true;
         default:
             return false;
@@ -58,7 +70,8 @@ std::string fieldName(const char* descriptor) {
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -83,10 +96,12 @@ Header parseHeader(std::string_view bytes, const std::string& table) {
 
     // Find the terminator first, so a short header length and a missing terminator are told apart.
     size_t terminator = kHeaderSize;
-    while (terminator < bytes.size() && static_cast<unsigned char>(bytes[terminator]) != kTerminator)
+    while (terminator < bytes.size() &&
+           static_cast<unsigned char>(bytes[terminator]) != kTerminator)
         terminator += kDescriptorSize;
     if (terminator >= bytes.size()) fail(table, "нет признака конца описания полей (0x0D)");
-    if (terminator + 1 > h.headerLength) fail(table, "длина заголовка не согласуется с описанием полей");
+    if (terminator + 1 > h.headerLength)
+        fail(table, "длина заголовка не согласуется с описанием полей");
 
     size_t offset = 1;  // after the flag byte
     for (size_t pos = kHeaderSize; pos < terminator; pos += kDescriptorSize) {
@@ -105,13 +120,15 @@ Header parseHeader(std::string_view bytes, const std::string& table) {
     if (h.fields.empty()) fail(table, "нет ни одного поля");
     if (offset != h.recordLength) fail(table, "длина записи не согласуется с описанием полей");
     for (const char* required : {"LAT", "RUS"})
-        if (!findCharField(h, required)) fail(table, std::string("нет текстового поля ") + required);
+        if (!findCharField(h, required))
+            fail(table, std::string("нет текстового поля ") + required);
     return h;
 }
 
 std::optional<size_t> findCharField(const Header& header, std::string_view name) {
     for (size_t i = 0; i < header.fields.size(); ++i)
-        if (header.fields[i].type == 'C' && equalsIgnoringCase(header.fields[i].name, name)) return i;
+        if (header.fields[i].type == 'C' && equalsIgnoringCase(header.fields[i].name, name))
+            return i;
     return std::nullopt;
 }
 
@@ -137,7 +154,8 @@ std::string encodeHeader(const std::vector<FieldSpec>& fields, uint32_t recordCo
     h[kLanguageDriverOffset] = static_cast<char>(kLanguageCp1251);
     for (size_t i = 0; i < fields.size(); ++i) {
         char* d = &h[kHeaderSize + i * kDescriptorSize];
-        for (size_t k = 0; k < fields[i].name.size() && k < kNameLength - 1; ++k) d[k] = fields[i].name[k];
+        for (size_t k = 0; k < fields[i].name.size() && k < kNameLength - 1; ++k)
+            d[k] = fields[i].name[k];
         d[kTypeOffset] = 'C';
         d[kWidthOffset] = static_cast<char>(fields[i].width);
     }

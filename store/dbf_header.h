@@ -23,7 +23,8 @@ std::optional<size_t> findCharField(const Header& header, std::string_view name)
 // Today's date in the three header bytes.
 void stampDate(char* dateBytes);
 
-// "Таблица "name": what." (UTF-8, the table name given in Windows-1251) — the form of every table error.
+// "Таблица "name": what." (UTF-8, the table name given in Windows-1251) — the form of every table
+// error.
 std::string tableMessage(const std::string& tableName, const std::string& what);
 
 uint32_t readU32(const char* p);

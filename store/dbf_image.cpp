@@ -32,9 +32,13 @@ Image Image::fromBytes(std::string bytes, std::string tableName) {
 }
 
 Image::Image(std::string bytes, std::string tableName)
-    : bytes_(std::move(bytes)), tableName_(std::move(tableName)), header_(parseHeader(bytes_, tableName_)) {
-    uint64_t rowsEnd = uint64_t{header_.headerLength} + uint64_t{header_.recordCount} * header_.recordLength;
-    if (rowsEnd > bytes_.size()) throw EngineError(tableMessage(tableName_, "файл короче, чем его записи"));
+    : bytes_(std::move(bytes)),
+      tableName_(std::move(tableName)),
+      header_(parseHeader(bytes_, tableName_)) {
+    uint64_t rowsEnd =
+        uint64_t{header_.headerLength} + uint64_t{header_.recordCount} * header_.recordLength;
+    if (rowsEnd > bytes_.size())
+        throw EngineError(tableMessage(tableName_, "файл короче, чем его записи"));
     lat_ = *findCharField(header_, "LAT");
     rus_ = *findCharField(header_, "RUS");
 }

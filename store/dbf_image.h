@@ -11,7 +11,7 @@
 namespace store::dbf {
 
 class Image {
-public:
+  public:
     // Reads and checks a table file, its header and the rows the header counts; the table's name in
     // messages is the file name.
     static Image load(const std::filesystem::path& path);
@@ -23,14 +23,15 @@ public:
     size_t rowCount() const { return header_.recordCount; }
     bool isDeleted(size_t row) const { return record(row)[0] == static_cast<char>(kDeletedFlag); }
     std::string_view record(size_t row) const {
-        return {bytes_.data() + header_.headerLength + row * header_.recordLength, header_.recordLength};
+        return {bytes_.data() + header_.headerLength + row * header_.recordLength,
+                header_.recordLength};
     }
     // The value of a field: its text without the blanks (or NULs) that pad it.
     std::string_view value(size_t row, size_t field) const;
     size_t latField() const { return lat_; }
     size_t rusField() const { return rus_; }
 
-private:
+  private:
     Image(std::string bytes, std::string tableName);
 
     std::string bytes_;

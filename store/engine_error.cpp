@@ -31,6 +31,7 @@ std::string toMessageBytes(std::string_view utf8) {
 
 }  // namespace
 
-EngineError::EngineError(std::string_view utf8Message) : std::runtime_error(toMessageBytes(utf8Message)) {}
+EngineError::EngineError(std::string_view utf8Message)
+    : std::runtime_error(toMessageBytes(utf8Message)) {}
 
 }  // namespace store

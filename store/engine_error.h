@@ -10,19 +10,19 @@
 namespace store {
 
 class EngineError : public std::runtime_error {
-public:
+  public:
     // utf8Message: the message as UTF-8; what() gives it in Windows-1251.
     explicit EngineError(std::string_view utf8Message);
 };
 
 // A character that has no Windows-1251 code. Raised instead of storing or searching a "?".
 class EncodingError : public EngineError {
-public:
+  public:
     EncodingError(std::string_view utf8Message, char32_t character)
         : EngineError(utf8Message), character_(character) {}
     char32_t character() const { return character_; }
 
-private:
+  private:
     char32_t character_;
 };
 

@@ -1,6 +1,7 @@
-// The LIKE comparison of the statement engine: "%" is any run of characters (also none), "_" exactly
-// one character, every other character only itself. It matches the whole value. The value side is
-// always capitalised (UPPER(column)); the pattern is capitalised once, when compiled, if asked.
+// The LIKE comparison of the statement engine: "%" is any run of characters (also none), "_"
+// exactly one character, every other character only itself. It matches the whole value. The value
+// side is always capitalised (UPPER(column)); the pattern is capitalised once, when compiled, if
+// asked.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace store {
 
 class LikePattern {
-public:
+  public:
     LikePattern(std::string_view pattern, bool upperPattern);
 
     // Whether UPPER(value) matches the pattern.
@@ -28,7 +29,7 @@ public:
     // run of the pattern that every match holds is nowhere in the field.
     bool mayMatchField(std::string_view field) const;
 
-private:
+  private:
     // A run of the pattern between "%" signs, matched at a fixed length. Byte k of a value matches
     // when (byte | mask[k]) == want[k]: mask 0x20 for a capital letter (so its small form matches
     // too, as UPPER would make it), 0 for every other byte, and 0xFF with want 0xFF for "_".
@@ -51,7 +52,8 @@ private:
     bool anchoredStart_ = true;  // no "%" before the first segment
     bool anchoredEnd_ = true;    // no "%" after the last segment
     bool impossible_ = false;    // a small letter in LIKE ("s"): no capitalised value holds it
-    size_t required_ = SIZE_MAX;  // the segment mayMatchField looks for; SIZE_MAX: none has a literal
+    size_t required_ =
+        SIZE_MAX;  // the segment mayMatchField looks for; SIZE_MAX: none has a literal
     size_t minLength_ = 0;
 };
 

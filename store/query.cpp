@@ -122,7 +122,9 @@ void Query::moveTo(size_t row) {
     eof_ = false;
 }
 
-std::optional<size_t> Query::columnIndex(std::string_view column) const { return result().columnIndex(column); }
+std::optional<size_t> Query::columnIndex(std::string_view column) const {
+    return result().columnIndex(column);
+}
 
 std::string Query::fieldText(std::string_view column) const {
     auto index = columnIndex(column);

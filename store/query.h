@@ -13,15 +13,15 @@
 namespace store {
 
 class Query {
-public:
+  public:
     // Told before and after the result is replaced (opened, closed, or a failed opening), so that a
     // view of the rows can follow. Moves of the current row are not told.
     class Observer {
-    public:
+      public:
         virtual void resultAboutToBeReset() = 0;
         virtual void resultReset() = 0;
 
-    protected:
+      protected:
         ~Observer() = default;
     };
 
@@ -63,7 +63,7 @@ public:
     // The open result, for views that show it. Throws when closed.
     const ResultSet& result() const;
 
-private:
+  private:
     void requireOpen() const;
     // Runs change, which replaces the result, between the observer's two notices; a failure leaves
     // the query closed.

@@ -1,6 +1,6 @@
-// The rows a statement returns: pairs of values in the selected columns' order, sorted and distinct.
-// The values are views into storage the result keeps alive: the bytes a statement copied out of the
-// tables.
+// The rows a statement returns: pairs of values in the selected columns' order, sorted and
+// distinct. The values are views into storage the result keeps alive: the bytes a statement copied
+// out of the tables.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,7 @@ struct ResultRow {
 };
 
 class ResultSet {
-public:
+  public:
     using Rows = std::vector<ResultRow, detail::LargeAllocator<ResultRow>>;
 
     ResultSet(sql::Column first, sql::Column second, std::shared_ptr<const void> storage,
@@ -34,7 +34,7 @@ public:
         return column == 0 ? rows_[row].first : rows_[row].second;
     }
 
-private:
+  private:
     sql::Column first_;
     sql::Column second_;
     std::shared_ptr<const void> storage_;

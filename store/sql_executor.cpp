@@ -26,7 +26,7 @@ namespace {
 // Copies of the values a result keeps, each row's two values back to back, in blocks that never
 // move.
 class ValueStore {
-public:
+  public:
     const char* keep(std::string_view a, std::string_view b) {
         size_t size = a.size() + b.size();
         if (size == 0) return at_;
@@ -39,7 +39,7 @@ public:
         return kept;
     }
 
-private:
+  private:
     struct Free {
         size_t size;
         void operator()(char* data) const { detail::freeLarge(data, size); }
@@ -140,7 +140,7 @@ void describe(std::string_view v, const SortTables& t, uint64_t* words, Bits& sm
 }
 
 class RowOrder {
-public:
+  public:
     explicit RowOrder(bool orderByFirst) : byFirst_(orderByFirst) {}
 
     std::string_view first(const Row& r) const { return {r.text, r.firstLength}; }
@@ -177,7 +177,7 @@ public:
         return a.otherSmall < b.otherSmall;
     }
 
-private:
+  private:
     std::string_view key(const Row& r) const { return byFirst_ ? first(r) : second(r); }
     std::string_view other(const Row& r) const { return byFirst_ ? second(r) : first(r); }
 

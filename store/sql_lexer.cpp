@@ -26,10 +26,13 @@ std::vector<Token> tokenize(std::string_view text) {
             if (close == std::string_view::npos)
                 throw EngineError("Ошибка в запросе: строка не закрыта кавычкой (позиция " +
                                   std::to_string(position) + ").");
-            tokens.push_back({TokenKind::String, std::string(text.substr(i + 1, close - i - 1)), position});
+            tokens.push_back(
+                {TokenKind::String, std::string(text.substr(i + 1, close - i - 1)), position});
             i = close + 1;
         } else if (c == '(' || c == ')' || c == ',') {
-            TokenKind kind = c == '(' ? TokenKind::LeftParen : c == ')' ? TokenKind::RightParen : TokenKind::Comma;
+            TokenKind kind = c == '('   ? TokenKind::LeftParen
+                             : c == ')' ? TokenKind::RightParen
+                                        : TokenKind::Comma;
             tokens.push_back({kind, std::string(1, c), position});
             ++i;
         } else {

@@ -21,7 +21,7 @@ std::string upperAscii(std::string_view s) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view text) : tokens_(tokenize(text)) {}
 
     Statement statement() {
@@ -41,14 +41,15 @@ public:
         return st;
     }
 
-private:
+  private:
     Select select(Column& first, Column& second) {
         keyword("SELECT");
         const Token& firstToken = peek();
         first = column();
         punctuation(TokenKind::Comma, ",");
         second = column();
-        if (first == second) refuse("столбцы должны быть разными", firstToken.position, firstToken.text);
+        if (first == second)
+            refuse("столбцы должны быть разными", firstToken.position, firstToken.text);
         keyword("FROM");
         Select s;
         s.table = tableName();
@@ -101,7 +102,8 @@ private:
         std::string stem = main.substr(0, main.size() - 4);
         std::string expected = upperAscii(stem + "x.dbf");
         if (upperAscii(extra) != expected)
-            refuse("вторая таблица должна называться " + cp1251::toUtf8(stem) + "x.dbf", tablePositions_.at(1), extra);
+            refuse("вторая таблица должна называться " + cp1251::toUtf8(stem) + "x.dbf",
+                   tablePositions_.at(1), extra);
     }
 
     void keyword(const char* word) {
@@ -123,14 +125,16 @@ private:
 
     [[noreturn]] void unexpected(const std::string& expected) const {
         const Token& t = peek();
-        std::string found = t.kind == TokenKind::End ? "конец запроса" : "\"" + cp1251::toUtf8(t.text) + "\"";
+        std::string found =
+            t.kind == TokenKind::End ? "конец запроса" : "\"" + cp1251::toUtf8(t.text) + "\"";
         throw EngineError("Ошибка в запросе: ожидалось " + expected + ", а стоит " + found +
                           " (позиция " + std::to_string(t.position) + ").");
     }
 
-    [[noreturn]] void refuse(const std::string& why, size_t position, const std::string& word) const {
-        throw EngineError("Ошибка в запросе: \"" + cp1251::toUtf8(word) + "\" (позиция " + std::to_string(position) + "): " +
-                          why + ".");
+    [[noreturn]] void refuse(const std::string& why, size_t position,
+                             const std::string& word) const {
+        throw EngineError("Ошибка в запросе: \"" + cp1251::toUtf8(word) + "\" (позиция " +
+                          std::to_string(position) + "): " + why + ".");
     }
 
     std::vector<Token> tokens_;

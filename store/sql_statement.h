@@ -1,5 +1,6 @@
 // The one statement form the engine runs:
-//   SELECT a,b FROM t.dbf [WHERE cond {OR cond}] UNION SELECT a,b FROM tx.dbf [WHERE ...] ORDER BY c
+//   SELECT a,b FROM t.dbf [WHERE cond {OR cond}] UNION SELECT a,b FROM tx.dbf [WHERE ...] ORDER BY
+//   c
 // where a, b, c are the columns lat and rus and cond is UPPER(col) LIKE UPPER("s") or
 // UPPER(col) LIKE ("s").
 #pragma once
@@ -19,7 +20,7 @@ struct Condition {
 };
 
 struct Select {
-    std::string table;  // bare file name, "ruslat.dbf"
+    std::string table;                  // bare file name, "ruslat.dbf"
     std::vector<Condition> conditions;  // alternatives; none means every row
 };
 

@@ -16,7 +16,8 @@ namespace store {
 Table::Table(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 void Table::setName(std::string_view name) {
-    if (isOpen()) throw EngineError(dbf::tableMessage(fileName_, "нельзя сменить имя открытой таблицы"));
+    if (isOpen())
+        throw EngineError(dbf::tableMessage(fileName_, "нельзя сменить имя открытой таблицы"));
     fileName_ = tableFileName(name);
 }
 
@@ -77,7 +78,8 @@ void Table::requireOpen() const {
 
 void Table::requireBrowse() const {
     requireOpen();
-    if (state_ != State::Browse) throw EngineError(dbf::tableMessage(fileName_, "запись не сохранена"));
+    if (state_ != State::Browse)
+        throw EngineError(dbf::tableMessage(fileName_, "запись не сохранена"));
 }
 
 size_t Table::recordCount() const {
@@ -157,7 +159,8 @@ std::string Table::fieldText(size_t n) const {
 
 std::string Table::fieldText(size_t row, size_t n) const {
     const dbf::Field& f = field(n);
-    const std::string& record = (state_ != State::Browse && row == current_) ? buffer_ : rows_.at(row).record;
+    const std::string& record =
+        (state_ != State::Browse && row == current_) ? buffer_ : rows_.at(row).record;
     return std::string(dbf::trimPadding(std::string_view(record).substr(f.offset, f.width)));
 }
 
@@ -166,8 +169,8 @@ void Table::setFieldText(size_t n, std::string_view text) {
     if (state_ != State::Edit && state_ != State::Insert)
         throw EngineError(dbf::tableMessage(fileName_, "запись не в режиме правки"));
     if (text.size() > f.width)
-        throw EngineError(dbf::tableMessage(
-            fileName_, "значение длиннее поля " + f.name + " (" + std::to_string(f.width) + " символов)"));
+        throw EngineError(dbf::tableMessage(fileName_, "значение длиннее поля " + f.name + " (" +
+                                                           std::to_string(f.width) + " символов)"));
     std::string padded(text);
     padded.resize(f.width, ' ');
     if (buffer_.compare(f.offset, f.width, padded) != 0) modified_ = true;

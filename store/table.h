@@ -15,13 +15,13 @@
 namespace store {
 
 class Table {
-public:
+  public:
     enum class State { Inactive, Browse, Edit, Insert };
 
     // Told of rows shown coming and going, before and after each change, so that a view of the rows
     // can follow them (a table model of a window does). Texts and states change without notice.
     class Observer {
-    public:
+      public:
         virtual void rowAboutToBeInserted(size_t row) = 0;
         virtual void rowInserted() = 0;
         virtual void rowAboutToBeRemoved(size_t row) = 0;
@@ -30,7 +30,7 @@ public:
         virtual void rowsAboutToBeReset() = 0;
         virtual void rowsReset() = 0;
 
-    protected:
+      protected:
         ~Observer() = default;
     };
 
@@ -87,7 +87,7 @@ public:
     void deleteRow();
     void refresh();
 
-private:
+  private:
     struct Row {
         static constexpr uint32_t kUnposted = UINT32_MAX;
         uint32_t number;     // row number in the file

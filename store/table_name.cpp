@@ -8,7 +8,8 @@ namespace store {
 
 bool isBareFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
-    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+        return false;
     if (name.find("..") != std::string_view::npos) return false;
     return name.find('\0') == std::string_view::npos;
 }

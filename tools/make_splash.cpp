@@ -1,9 +1,10 @@
-// make-splash DATA_DIR: draws the splash picture and the program icon and writes them under DATA_DIR:
+// make-splash DATA_DIR: draws the splash picture and the program icon and writes them under
+// DATA_DIR:
 //   splash.bmp              300 × 150, 24 bits per pixel, uncompressed
 //   icons/sermovox-NN.png   NN = 16, 32, 48, 64, 128, 256
-// Both come from the same drawing: a bevelled frame on a blue ground with a light diagonal sheen, and
-// capitals set on rolled parchment ribbons. Run by hand (QT_QPA_PLATFORM=offscreen is enough); the
-// output is committed. The letters use "Liberation Serif".
+// Both come from the same drawing: a bevelled frame on a blue ground with a light diagonal sheen,
+// and capitals set on rolled parchment ribbons. Run by hand (QT_QPA_PLATFORM=offscreen is enough);
+// the output is committed. The letters use "Liberation Serif".
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -36,11 +37,13 @@ void drawGround(QPainter& p, const QRectF& r, qreal bevel) {
     sheen.setColorAt(1.00, QColor(255, 255, 255, 0));
     p.fillRect(r, sheen);
 
-    // The bevel: light on the top and left, dark on the bottom and right, then a thin sunken edge inside.
+    // The bevel: light on the top and left, dark on the bottom and right, then a thin sunken edge
+    // inside.
     QRectF in = r.adjusted(bevel, bevel, -bevel, -bevel);
-    QPolygonF topLeft({r.bottomLeft(), r.topLeft(), r.topRight(), in.topRight(), in.topLeft(), in.bottomLeft()});
-    QPolygonF bottomRight({r.bottomLeft(), r.bottomRight(), r.topRight(), in.topRight(), in.bottomRight(),
-                           in.bottomLeft()});
+    QPolygonF topLeft(
+        {r.bottomLeft(), r.topLeft(), r.topRight(), in.topRight(), in.topLeft(), in.bottomLeft()});
+    QPolygonF bottomRight({r.bottomLeft(), r.bottomRight(), r.topRight(), in.topRight(),
+                           in.bottomRight(), in.bottomLeft()});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xb4, 0xcf, 0xff));
     p.drawPolygon(topLeft);
@@ -57,7 +60,8 @@ void drawGround(QPainter& p, const QRectF& r, qreal bevel) {
     }
 }
 
-// One roll of a ribbon: a small horizontal cylinder across the ribbon's end, with its spiral ends showing.
+// One roll of a ribbon: a small horizontal cylinder across the ribbon's end, with its spiral ends
+// showing.
 void drawRoll(QPainter& p, const QRectF& roll) {
     QLinearGradient shade(roll.topLeft(), roll.bottomLeft());
     shade.setColorAt(0.0, QColor(0x9a, 0x72, 0x2c));
@@ -74,9 +78,10 @@ void drawRoll(QPainter& p, const QRectF& roll) {
         p.drawEllipse(QPointF(x, roll.center().y()), end.width() / 2, end.height() / 2);
 }
 
-// A capital on a rolled ribbon: a parchment strip `body` rolled at top and bottom, tilted by `angle`;
-// the letter's font size is `letterSize` times the strip's height.
-void drawRibbonLetter(QPainter& p, const QRectF& body, QChar letter, qreal angle, qreal letterSize) {
+// A capital on a rolled ribbon: a parchment strip `body` rolled at top and bottom, tilted by
+// `angle`; the letter's font size is `letterSize` times the strip's height.
+void drawRibbonLetter(QPainter& p, const QRectF& body, QChar letter, qreal angle,
+                      qreal letterSize) {
     p.save();
     p.translate(body.center());
     p.rotate(angle);
@@ -99,12 +104,13 @@ void drawRibbonLetter(QPainter& p, const QRectF& body, QChar letter, qreal angle
 
     qreal rollHeight = body.width() * 0.30;
     qreal overhang = body.width() * 0.08;
-    drawRoll(p, QRectF(strip.left() - overhang, strip.top() - rollHeight / 2, strip.width() + 2 * overhang,
-                       rollHeight));
-    drawRoll(p, QRectF(strip.left() - overhang, strip.bottom() - rollHeight / 2, strip.width() + 2 * overhang,
-                       rollHeight));
+    drawRoll(p, QRectF(strip.left() - overhang, strip.top() - rollHeight / 2,
+                       strip.width() + 2 * overhang, rollHeight));
+    drawRoll(p, QRectF(strip.left() - overhang, strip.bottom() - rollHeight / 2,
+                       strip.width() + 2 * overhang, rollHeight));
 
-    // The capital: a deep red with a dark outline and a shadow, filling the strip between the rolls.
+    // The capital: a deep red with a dark outline and a shadow, filling the strip between the
+    // rolls.
     QFont font("Liberation Serif");
     font.setBold(true);
     font.setPixelSize(qRound(body.height() * letterSize));
@@ -201,7 +207,8 @@ bool writeBmp24(const QImage& image, const QString& path) {
         }
     }
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -215,7 +222,8 @@ int main(int argc, char** argv) {
     QDir data(QString::fromLocal8Bit(argv[1]));
     bool ok = data.mkpath("icons") && writeBmp24(drawSplash(), data.filePath("splash.bmp"));
     for (int size : {16, 32, 48, 64, 128, 256})
-        ok = ok && drawIcon(size).save(data.filePath(QString("icons/sermovox-%1.png").arg(size)), "PNG");
+        ok = ok &&
+             drawIcon(size).save(data.filePath(QString("icons/sermovox-%1.png").arg(size)), "PNG");
     if (!ok) {
         std::fprintf(stderr, "make-splash: cannot write into %s\n", argv[1]);
         return 1;

@@ -11,13 +11,16 @@
 
 namespace {
 
-void build(const std::filesystem::path& sources, const std::filesystem::path& out, const tools::Layout& layout) {
+void build(const std::filesystem::path& sources, const std::filesystem::path& out,
+           const tools::Layout& layout) {
     std::vector<std::vector<std::string>> rows;
     if (layout.sourceFolder) {
-        for (auto& e : tools::readTableSources(sources / layout.sourceFolder, {layout.latWidth, layout.rusWidth}))
+        for (auto& e : tools::readTableSources(sources / layout.sourceFolder,
+                                               {layout.latWidth, layout.rusWidth}))
             rows.push_back({std::move(e.lat), std::move(e.rus)});
     }
-    store::dbf::createTable(out / layout.fileName, {{"LAT", layout.latWidth}, {"RUS", layout.rusWidth}}, rows);
+    store::dbf::createTable(out / layout.fileName,
+                            {{"LAT", layout.latWidth}, {"RUS", layout.rusWidth}}, rows);
     std::cout << layout.fileName << ": " << rows.size() << " rows\n";
 }
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "morph/lexicon.h"
 #include "store/cp1251.h"
 #include "store/engine_error.h"
-#include "morph/lexicon.h"
 #include "store/utf8_output.h"
 
 namespace {

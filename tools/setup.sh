@@ -2,7 +2,7 @@
 # Installs what building, running and testing Sermovox needs on Debian 12 — only what is missing.
 set -eu
 
-PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation libfontconfig-dev
+PACKAGES="cmake g++ make pkg-config clang-format qt6-base-dev qt6-translations-l10n fonts-liberation libfontconfig-dev
 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3
 xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev man-db python3"
 

@@ -14,7 +14,8 @@ namespace {
 constexpr unsigned char kSmallIo = 0xB8;
 constexpr unsigned char kCapitalIo = 0xA8;
 
-std::string checkedValue(const std::string& text, unsigned width, const char* field, const std::string& where) {
+std::string checkedValue(const std::string& text, unsigned width, const char* field,
+                         const std::string& where) {
     if (text.empty()) throw SourceError(where + ": empty " + field);
     if (text.front() == ' ' || text.back() == ' ')
         throw SourceError(where + ": " + field + " begins or ends with a blank");
@@ -28,8 +29,8 @@ std::string checkedValue(const std::string& text, unsigned width, const char* fi
         bytes.find(static_cast<char>(kCapitalIo)) != std::string::npos)
         throw SourceError(where + ": " + field + " holds the letter \"ё\"; write \"е\"");
     if (bytes.size() > width)
-        throw SourceError(where + ": " + field + " is " + std::to_string(bytes.size()) + " characters, wider than its field (" +
-                          std::to_string(width) + ")");
+        throw SourceError(where + ": " + field + " is " + std::to_string(bytes.size()) +
+                          " characters, wider than its field (" + std::to_string(width) + ")");
     return bytes;
 }
 
@@ -38,7 +39,8 @@ std::string checkedValue(const std::string& text, unsigned width, const char* fi
 std::vector<Entry> readTableSources(const std::filesystem::path& folder, Widths widths) {
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder))
-        if (item.is_regular_file() && item.path().extension() == ".txt") files.push_back(item.path());
+        if (item.is_regular_file() && item.path().extension() == ".txt")
+            files.push_back(item.path());
     std::sort(files.begin(), files.end());
 
     std::vector<Entry> entries;

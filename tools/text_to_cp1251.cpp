@@ -1,6 +1,6 @@
 // text-to-cp1251 IN OUT: converts a UTF-8 text source (help, credits, a textbook section) into the
-// Windows-1251 bytes that the program embeds. A character without a Windows-1251 code, or text that is
-// not UTF-8, fails the build with the file and line that hold it.
+// Windows-1251 bytes that the program embeds. A character without a Windows-1251 code, or text that
+// is not UTF-8, fails the build with the file and line that hold it.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         try {
             out += store::cp1251::fromUtf8(line);
         } catch (const store::EncodingError& e) {
-            std::cerr << argv[1] << ":" << number << ": " << store::cp1251::unencodableMessage(e.character()) << "\n";
+            std::cerr << argv[1] << ":" << number << ": "
+                      << store::cp1251::unencodableMessage(e.character()) << "\n";
             return 1;
         } catch (const store::EngineError&) {
             std::cerr << argv[1] << ":" << number << ": the line is not valid UTF-8\n";

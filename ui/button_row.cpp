@@ -5,7 +5,8 @@
 
 namespace ui {
 
-std::vector<QToolButton*> makeButtonRow(QWidget* parent, std::span<const ButtonFace> faces, int width) {
+std::vector<QToolButton*> makeButtonRow(QWidget* parent, std::span<const ButtonFace> faces,
+                                        int width) {
     std::vector<QToolButton*> buttons;
     for (const ButtonFace& face : faces) {
         auto* b = new QToolButton(parent);

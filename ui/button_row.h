@@ -16,6 +16,7 @@ struct ButtonFace {
 };
 
 // The buttons in the order of faces, left to right, each width × 25 pixels.
-std::vector<QToolButton*> makeButtonRow(QWidget* parent, std::span<const ButtonFace> faces, int width);
+std::vector<QToolButton*> makeButtonRow(QWidget* parent, std::span<const ButtonFace> faces,
+                                        int width);
 
 }  // namespace ui

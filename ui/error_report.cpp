@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "store/engine_error.h"
 #include "qtext.h"
+#include "store/engine_error.h"
 #include "whole_text_box.h"
 
 namespace errors {

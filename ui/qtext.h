@@ -17,17 +17,22 @@ inline QString toQString(std::string_view cp1251) {
 }
 
 // Throws store::EncodingError naming the first character that has no code.
-inline std::string fromQString(const QString& text) { return store::cp1251::fromUtf8(text.toStdString()); }
+inline std::string fromQString(const QString& text) {
+    return store::cp1251::fromUtf8(text.toStdString());
+}
 
 // The message refusing the first character of text that has no code; none when every one has.
 inline std::optional<QString> refusal(const QString& text) {
     for (char32_t c : text.toStdU32String())
-        if (!store::cp1251::fromUnicode(c)) return QString::fromStdString(store::cp1251::unencodableMessage(c));
+        if (!store::cp1251::fromUnicode(c))
+            return QString::fromStdString(store::cp1251::unencodableMessage(c));
     return std::nullopt;
 }
 
 // The code of one character, none when it has no code.
-inline std::optional<unsigned char> codeOf(char32_t character) { return store::cp1251::fromUnicode(character); }
+inline std::optional<unsigned char> codeOf(char32_t character) {
+    return store::cp1251::fromUnicode(character);
+}
 
 // A key phrase as typed, one byte a character: a character without a code stands as 0x98 (no
 // character of the code page), which the search refuses at its place, so that the refusal can name

@@ -49,17 +49,17 @@
 #include <string>
 #include <vector>
 
-#include "reference/about.h"
+#include "bench/synthetic.h"
 #include "editor/edit.h"
+#include "reference/about.h"
 #include "reference/help.h"
+#include "reference/splash.h"
+#include "reference/tch.h"
 #include "shell/main.h"
 #include "shell/result_grid.h"
 #include "shell/result_model.h"
-#include "reference/splash.h"
-#include "bench/synthetic.h"
-#include "reference/tch.h"
-#include "shell/windows.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 
 extern char** environ;
 
@@ -69,7 +69,8 @@ using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC: one clock for pare
 namespace {
 
 long long nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 double msSince(long long startNs) { return static_cast<double>(nowNs() - startNs) / 1e6; }
@@ -87,7 +88,7 @@ long peakRssKb() {
 // Waits for the end of the grid's first paint: a zero timer started from the first paint event
 // fires once the event loop has finished painting and flushing the window.
 class FirstPaint : public QObject {
-public:
+  public:
     explicit FirstPaint(std::function<void()> done) : done_(std::move(done)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
@@ -98,7 +99,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::function<void()> done_;
     bool seen_ = false;
 };
@@ -232,8 +233,11 @@ Report spawnChild(const std::string& self, std::vector<std::string> arguments,
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     // The platform's chatter goes to a file, shown only when the process fails.
-    std::string errors = (fs::temp_directory_path() / ("sermovox-startup-" + std::to_string(getpid()) + ".err")).string();
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string errors =
+        (fs::temp_directory_path() / ("sermovox-startup-" + std::to_string(getpid()) + ".err"))
+            .string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     arguments.insert(arguments.begin(), self);
     std::vector<char*> args;
     for (std::string& a : arguments) args.push_back(a.data());
@@ -255,12 +259,14 @@ Report spawnChild(const std::string& self, std::vector<std::string> arguments,
     if (rc != 0) throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(rc));
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     std::ifstream errorFile(errors);
-    std::string errorText((std::istreambuf_iterator<char>(errorFile)), std::istreambuf_iterator<char>());
+    std::string errorText((std::istreambuf_iterator<char>(errorFile)),
+                          std::istreambuf_iterator<char>());
     fs::remove(errors);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the measured process failed:\n" + errorText);
@@ -277,7 +283,8 @@ Report spawnChild(const std::string& self, std::vector<std::string> arguments,
 bool withForms = true;
 
 // The arguments of a measured program's process.
-std::vector<std::string> programArguments(const char* kind, const fs::path& folder, const char* platform) {
+std::vector<std::string> programArguments(const char* kind, const fs::path& folder,
+                                          const char* platform) {
     std::vector<std::string> arguments{kind, folder.string(), "-platform", platform};
     if (!withForms) arguments.push_back("--no-forms");
     return arguments;
@@ -377,7 +384,8 @@ bool runShownCase(const std::string& self, const fs::path& folder, int runs, dou
     // Per peer: the application object made, the windows made, the window shown (after the spawn).
     std::vector<double> program, bare, programApp, bareApp, programMade, bareMade;
     for (int i = 0; i < runs; ++i) {
-        Report p = spawnChild(self, programArguments("--child-shown", folder, "xcb"), server.display());
+        Report p =
+            spawnChild(self, programArguments("--child-shown", folder, "xcb"), server.display());
         program.push_back(p.msAfterSpawn("shown_ns"));
         programApp.push_back(p.msAfterSpawn("app_ns"));
         programMade.push_back(p.msAfterSpawn("made_ns"));
@@ -411,7 +419,8 @@ bool runShownCase(const std::string& self, const fs::path& folder, int runs, dou
 
 double tablesMb(const fs::path& folder) {
     uintmax_t bytes = 0;
-    for (const char* name : {"ruslat.dbf", "ruslatx.dbf", "proverb.dbf", "proverbx.dbf"}) bytes += fs::file_size(folder / name);
+    for (const char* name : {"ruslat.dbf", "ruslatx.dbf", "proverb.dbf", "proverbx.dbf"})
+        bytes += fs::file_size(folder / name);
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
@@ -423,7 +432,8 @@ void makeTables(const fs::path& folder, const fs::path& shipped, size_t rows, si
     bench::writeDbf(folder / "ruslatx.dbf", tables.extra, bench::kExtraShape);
     for (const char* name : {"proverb.dbf", "proverbx.dbf"})
         fs::copy_file(shipped / name, folder / name, fs::copy_options::overwrite_existing);
-    std::printf("  (made %zu + %zu dictionary rows in %.1f s)\n", rows, extraRows, msSince(start) / 1000.0);
+    std::printf("  (made %zu + %zu dictionary rows in %.1f s)\n", rows, extraRows,
+                msSince(start) / 1000.0);
 }
 
 struct Target {
@@ -432,7 +442,8 @@ struct Target {
 };
 
 // Runs one case; false when a run did not list the whole dictionary or a target was missed.
-bool runCase(const std::string& self, const char* title, const fs::path& folder, int runs, Target target) {
+bool runCase(const std::string& self, const char* title, const fs::path& folder, int runs,
+             Target target) {
     double size = tablesMb(folder);
     std::vector<Run> all;
     for (int i = 0; i < runs; ++i) all.push_back(measure(self, folder));
@@ -449,25 +460,32 @@ bool runCase(const std::string& self, const char* title, const fs::path& folder,
     double worstListed = *std::max_element(listed.begin(), listed.end());
     double worstRss = *std::max_element(rss.begin(), rss.end());
     std::printf("%s: %ld rows listed, tables %.1f MB, %d runs\n", title, first.rows, size, runs);
-    std::printf("  listed after      median %7.1f ms   worst %7.1f ms   (windows made: median %.1f ms)\n",
-                median(listed), worstListed, median(pick(&Run::madeMs)));
-    std::printf("  peak RSS          median %7.1f MB   worst %7.1f MB   (%.2f x the tables)\n", median(rss), worstRss,
-                worstRss / size);
-    std::printf("  \"В конец\"         median %7.1f ms   \"В начало\" %.1f ms   scroll bar to the end %.1f ms   "
-                "Page Down %.1f ms\n",
-                median(pick(&Run::toEndMs)), median(pick(&Run::toStartMs)), median(pick(&Run::scrollEndMs)),
-                median(pick(&Run::pageDownMs)));
+    std::printf(
+        "  listed after      median %7.1f ms   worst %7.1f ms   (windows made: median %.1f ms)\n",
+        median(listed), worstListed, median(pick(&Run::madeMs)));
+    std::printf("  peak RSS          median %7.1f MB   worst %7.1f MB   (%.2f x the tables)\n",
+                median(rss), worstRss, worstRss / size);
+    std::printf(
+        "  \"В конец\"         median %7.1f ms   \"В начало\" %.1f ms   scroll bar to the end %.1f "
+        "ms   "
+        "Page Down %.1f ms\n",
+        median(pick(&Run::toEndMs)), median(pick(&Run::toStartMs)), median(pick(&Run::scrollEndMs)),
+        median(pick(&Run::pageDownMs)));
     bool ok = whole;
-    if (!whole) std::printf("  MISSED: the grid did not list the whole dictionary, or \"В конец\" missed the last row\n");
+    if (!whole)
+        std::printf(
+            "  MISSED: the grid did not list the whole dictionary, or \"В конец\" missed the last "
+            "row\n");
     if (target.listedMs > 0) {
         bool met = median(listed) <= target.listedMs;
-        std::printf("  target: listed within %.0f ms: %s\n", target.listedMs, met ? "met" : "MISSED");
+        std::printf("  target: listed within %.0f ms: %s\n", target.listedMs,
+                    met ? "met" : "MISSED");
         ok = ok && met;
     }
     if (target.rssFactor > 0) {
         bool met = worstRss <= target.rssFactor * size;
-        std::printf("  target: peak RSS at most %.0f x the tables (%.1f MB): %s\n", target.rssFactor,
-                    target.rssFactor * size, met ? "met" : "MISSED");
+        std::printf("  target: peak RSS at most %.0f x the tables (%.1f MB): %s\n",
+                    target.rssFactor, target.rssFactor * size, met ? "met" : "MISSED");
         ok = ok && met;
     }
     return ok;
@@ -488,18 +506,26 @@ int driver(int argc, char** argv) {
             if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
             return argv[++i];
         };
-        if (a == "--rows") rows = std::stoul(value());
-        else if (a == "--extra-rows") extraRows = std::stoul(value());
-        else if (a == "--runs") runs = std::stoi(value());
+        if (a == "--rows")
+            rows = std::stoul(value());
+        else if (a == "--extra-rows")
+            extraRows = std::stoul(value());
+        else if (a == "--runs")
+            runs = std::stoi(value());
         else if (a == "--shown-runs")
             shownRuns = std::stoi(value());
-        else if (a == "--shipped") shipped = value();
-        else if (a == "--work") work = value();
-        else if (a == "--smoke") smoke = true;
+        else if (a == "--shipped")
+            shipped = value();
+        else if (a == "--work")
+            work = value();
+        else if (a == "--smoke")
+            smoke = true;
         else if (a == "--shown-only")
             shownOnly = true;
-        else if (a == "--no-forms") withForms = false;
-        else throw std::runtime_error("unknown argument " + a);
+        else if (a == "--no-forms")
+            withForms = false;
+        else
+            throw std::runtime_error("unknown argument " + a);
     }
     if (smoke) {
         rows = 2000;
@@ -509,16 +535,21 @@ int driver(int argc, char** argv) {
     }
     std::string self = fs::canonical("/proc/self/exe").string();
     bool ownWork = work.empty();
-    if (ownWork) work = fs::temp_directory_path() / ("sermovox-startup-" + std::to_string(getpid()));
+    if (ownWork)
+        work = fs::temp_directory_path() / ("sermovox-startup-" + std::to_string(getpid()));
     bool ok = true;
     try {
         // Targets are judged on full runs only; the smoke run checks that everything works.
         ok = runShownCase(self, shipped, shownRuns, smoke ? 0 : 1.25) && ok;
         if (shownOnly) return ok ? 0 : 1;
-        ok = runCase(self, "shipped tables", shipped, runs, smoke ? Target{0, 0} : Target{300, 0}) && ok;
+        ok =
+            runCase(self, "shipped tables", shipped, runs, smoke ? Target{0, 0} : Target{300, 0}) &&
+            ok;
         fs::path synthetic = work / ("rows-" + std::to_string(rows));
         makeTables(synthetic, shipped, rows, extraRows);
-        ok = runCase(self, "synthetic dictionary", synthetic, runs, smoke ? Target{0, 0} : Target{1500, 2}) && ok;
+        ok = runCase(self, "synthetic dictionary", synthetic, runs,
+                     smoke ? Target{0, 0} : Target{1500, 2}) &&
+             ok;
     } catch (...) {
         if (ownWork) fs::remove_all(work);
         throw;

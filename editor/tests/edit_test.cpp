@@ -15,13 +15,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "store/dbf_image.h"
-#include "store/tests/fixture.h"
 #include "shell/main.h"
-#include "ui/tests/keys.h"
-#include "ui/tests/modal.h"
 #include "shell/result_model.h"
 #include "shell/windows.h"
+#include "store/dbf_image.h"
+#include "store/tests/fixture.h"
+#include "ui/tests/keys.h"
+#include "ui/tests/modal.h"
 
 using store::testing::utf;
 using State = store::Table::State;

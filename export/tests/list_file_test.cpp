@@ -1,4 +1,6 @@
 // The saved list, byte for byte, and failures that never pass for success.
+#include "export/list_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,7 +12,6 @@
 
 #include "store/engine_error.h"
 #include "store/tests/fixture.h"
-#include "export/list_file.h"
 
 namespace exporter {
 namespace {
@@ -21,7 +22,7 @@ using store::testing::cp;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 class Rows : public RowSource {
-public:
+  public:
     explicit Rows(Pairs rows) : rows_(std::move(rows)) {}
     size_t recordCount() override { return rows_.size(); }
     void first() override { at_ = 0; }
@@ -32,12 +33,12 @@ public:
     std::string secondText() override { return rows_.empty() ? "" : rows_[at_].second; }
     size_t at_ = 0;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> rows_;
 };
 
 class ListFileTest : public ::testing::Test {
-protected:
+  protected:
     std::string save(const std::string& key, Rows&& rows) { return save(key, rows); }
     std::string save(const std::string& key, Rows& rows) {
         saveList((dir / "out.txt").string(), key, rows);
@@ -49,15 +50,18 @@ protected:
 const std::string kRuleLine = std::string(78, '-');
 
 TEST_F(ListFileTest, WorkedExampleByteForByte) {
-    std::string file = save("temp", Rows({{"templum, i n", cp("храм")}, {"tempus, oris n", cp("время")}}));
-    EXPECT_EQ(file, "[Sermovox 1.0] Searching keys: \"temp\". Records found: 2.\r\n\r\n" + kRuleLine + "\r\n" +
-                        "templum, i n" + std::string(38, ' ') + cp("храм") + "\r\n" + "tempus, oris n" +
-                        std::string(36, ' ') + cp("время") + "\r\n" + kRuleLine);
+    std::string file =
+        save("temp", Rows({{"templum, i n", cp("храм")}, {"tempus, oris n", cp("время")}}));
+    EXPECT_EQ(file, "[Sermovox 1.0] Searching keys: \"temp\". Records found: 2.\r\n\r\n" +
+                        kRuleLine + "\r\n" + "templum, i n" + std::string(38, ' ') + cp("храм") +
+                        "\r\n" + "tempus, oris n" + std::string(36, ' ') + cp("время") + "\r\n" +
+                        kRuleLine);
 }
 
 TEST_F(ListFileTest, EmptyListAndEmptyKey) {
-    EXPECT_EQ(save("", Rows(Pairs{})), "[Sermovox 1.0] Searching keys: \"\". Records found: 0.\r\n\r\n" + kRuleLine + "\r\n" +
-                                      kRuleLine);
+    EXPECT_EQ(save("", Rows(Pairs{})),
+              "[Sermovox 1.0] Searching keys: \"\". Records found: 0.\r\n\r\n" + kRuleLine +
+                  "\r\n" + kRuleLine);
 }
 
 TEST(ListFile, RowLinesPadTheFirstTextToFiftyCharacters) {
@@ -67,21 +71,26 @@ TEST(ListFile, RowLinesPadTheFirstTextToFiftyCharacters) {
     };
     for (Case c : {Case{0, 50}, Case{49, 1}, Case{50, 0}, Case{60, 0}}) {
         std::string first(c.firstLength, 'a');
-        EXPECT_EQ(rowLine(first, "b"), first + std::string(c.blanks, ' ') + "b\r\n") << c.firstLength;
+        EXPECT_EQ(rowLine(first, "b"), first + std::string(c.blanks, ' ') + "b\r\n")
+            << c.firstLength;
     }
     EXPECT_EQ(rowLine("x", ""), "x" + std::string(49, ' ') + "\r\n");
 }
 
 TEST_F(ListFileTest, BytesAreWrittenUnchangedAndTheCountMatchesTheLines) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (int i = 0; i < 1000; ++i) rows.push_back({"\"q\" %_\\" + std::to_string(i), "\x98\xFF\x01"});
+    for (int i = 0; i < 1000; ++i)
+        rows.push_back({"\"q\" %_\\" + std::to_string(i), "\x98\xFF\x01"});
     Rows source(rows);
     std::string file = save("a\"b", source);
-    EXPECT_EQ(file.rfind("[Sermovox 1.0] Searching keys: \"a\"b\". Records found: 1000.\r\n", 0), 0u);
+    EXPECT_EQ(file.rfind("[Sermovox 1.0] Searching keys: \"a\"b\". Records found: 1000.\r\n", 0),
+              0u);
     size_t lines = 0;
-    for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2)) ++lines;
+    for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2))
+        ++lines;
     EXPECT_EQ(lines, 3u + 1000u);
-    EXPECT_NE(file.find("\"q\" %_\\999" + std::string(50 - 10, ' ') + "\x98\xFF\x01\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\"q\" %_\\999" + std::string(50 - 10, ' ') + "\x98\xFF\x01\r\n"),
+              std::string::npos);
     EXPECT_EQ(source.at_, 999u);  // the walk ends on the last row
 }
 
@@ -155,7 +164,9 @@ TEST_F(ListFileTest, OnlyARegularFileIsWrittenAndAFullDiskIsAnError) {
 TEST_F(ListFileTest, ACountThatFailsLeavesTheCreatedFileEmpty) {
     struct Closed : Rows {
         Closed() : Rows(Pairs{}) {}
-        size_t recordCount() override { throw store::EngineError("Операция невозможна: запрос закрыт."); }
+        size_t recordCount() override {
+            throw store::EngineError("Операция невозможна: запрос закрыт.");
+        }
     } closed;
     EXPECT_THROW(saveList((dir / "out.txt").string(), "k", closed), store::EngineError);
     EXPECT_TRUE(std::filesystem::exists(dir / "out.txt"));

@@ -12,7 +12,7 @@ class FakeSource : public Source {
   public:
     std::map<std::string, std::vector<Reading>, std::less<>> readings;       // by word
     std::map<std::string, std::vector<std::string>, std::less<>> paradigms;  // by LAT
-    std::map<std::string, std::string> russian;                               // by LAT
+    std::map<std::string, std::string> russian;                              // by LAT
     int paradigmQuestions = 0;
 
     std::vector<Reading> analyse(std::string_view word) override {

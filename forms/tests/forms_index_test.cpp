@@ -42,9 +42,11 @@ TEST(FormsIndex, KnowsTheEntriesOfBothTablesAndFollowsTheUsersTable) {
 
 TEST(FormsIndex, ReadingsOfBothTablesEachEntryOnceAndTheirRussian) {
     store::testing::TempDir dir;
-    store::testing::writeTable(dir.path(), "ruslat.dbf",
-                               {{"aqua, ae f", "вода"}, {"aqua, ae f", "море"}, {"terra, ae f", "земля"}});
-    store::testing::writeTable(dir.path(), "ruslatx.dbf", {{"aqua, ae f", "влага"}, {"novus, a, um", "новый"}});
+    store::testing::writeTable(
+        dir.path(), "ruslat.dbf",
+        {{"aqua, ae f", "вода"}, {"aqua, ae f", "море"}, {"terra, ae f", "земля"}});
+    store::testing::writeTable(dir.path(), "ruslatx.dbf",
+                               {{"aqua, ae f", "влага"}, {"novus, a, um", "новый"}});
     Index index(dir.path());
     index.startReading();
     std::vector<Reading> aquam = index.analyse("aquam");
@@ -59,7 +61,8 @@ TEST(FormsIndex, ReadingsOfBothTablesEachEntryOnceAndTheirRussian) {
     EXPECT_EQ(russian.size(), 2u);
     EXPECT_EQ(russian["novus, a, um"], cp("новый"));
     std::string aqua = russian["aqua, ae f"];
-    for (const char* text : {"вода", "море", "влага"}) EXPECT_NE(aqua.find(cp(text)), std::string::npos) << text;
+    for (const char* text : {"вода", "море", "влага"})
+        EXPECT_NE(aqua.find(cp(text)), std::string::npos) << text;
     EXPECT_FALSE(index.paradigm("novus, a, um").empty());  // the user's entry inflects
     EXPECT_TRUE(index.analyse("nemo").empty());
     EXPECT_TRUE(index.paradigm("nemo").empty());

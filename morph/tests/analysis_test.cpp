@@ -3,8 +3,8 @@
 // entries that are not read but still found by their headword.
 #include <gtest/gtest.h>
 
-#include "store/cp1251.h"
 #include "morph/lexicon.h"
+#include "store/cp1251.h"
 
 namespace morph {
 namespace {

@@ -6,9 +6,10 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+
+#include "morph/class_names.h"
 #include "morph/entry_class.h"
 #include "morph/generator.h"
-#include "morph/class_names.h"
 
 namespace morph {
 namespace {
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"paterfamilias, patrisfamilias m", "pronoun or irregular word"},
         ClassCase{"aevom, i n", "noun 2 neuter"}, ClassCase{"salvos, a, um", "adjective 1-2"},
         ClassCase{"chelys, yos f", "noun 3 Greek"}, ClassCase{"Xerxes, ?", "unread"}),
-    // Named by the case's number and headword, so that the test names stay the same from run to run.
+    // Named by the case's number and headword, so that the test names stay the same from run to
+    // run.
     [](const ::testing::TestParamInfo<ClassCase>& info) {
         std::string name = std::to_string(info.index) + "_";
         for (const char* c = info.param.lat; *c && *c != ','; ++c)

@@ -9,9 +9,9 @@
 #include <set>
 #include <sstream>
 
-#include "store/cp1251.h"
 #include "morph/lexicon.h"
 #include "morph/normalize.h"
+#include "store/cp1251.h"
 #include "store/table.h"
 
 namespace morph {

@@ -9,11 +9,11 @@
 #include <map>
 #include <set>
 
-#include "store/cp1251.h"
 #include "morph/generator.h"
 #include "morph/lexicon.h"
 #include "morph/normalize.h"
 #include "morph/notation.h"
+#include "store/cp1251.h"
 
 namespace morph {
 namespace {

@@ -1,5 +1,7 @@
 // Tests of the About window: the close button has the focus and answers Enter and Space, the layout
 // of the name plate, the centred credits.
+#include "reference/about.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -9,12 +11,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "reference/about.h"
-
 class AboutTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void closeButtonHasFocusAndAnswersEnterAndSpace() {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
             TF_about w;
@@ -43,7 +43,8 @@ private slots:
         QVERIFY(w.Memo1->isReadOnly());
         QCOMPARE(w.Memo1->focusPolicy() & Qt::TabFocus, 0);
 
-        // The credits are centred: the first line has about as much room on its left as on its right.
+        // The credits are centred: the first line has about as much room on its left as on its
+        // right.
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTextBlock first = w.Memo1->document()->begin();
@@ -52,7 +53,8 @@ private slots:
         end.movePosition(QTextCursor::EndOfBlock);
         int left = w.Memo1->cursorRect(start).left();
         int right = w.Memo1->viewport()->width() - w.Memo1->cursorRect(end).right();
-        QVERIFY2(left > 40 && std::abs(left - right) <= 8, qPrintable(QString("%1 %2").arg(left).arg(right)));
+        QVERIFY2(left > 40 && std::abs(left - right) <= 8,
+                 qPrintable(QString("%1 %2").arg(left).arg(right)));
     }
 };
 

@@ -1,5 +1,7 @@
 // Tests of the help window: the summary's six lines, the guide's wrapping and scrolling, the close
 // button over the guide's corner, and where the window opens.
+#include "reference/help.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -7,12 +9,10 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "reference/help.h"
-
 class HelpTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void summaryHoldsExactlySixLinesWithoutScrolling() {
         TF_help w;
         w.show();  // the texts are read when the window is first shown
@@ -26,7 +26,8 @@ private slots:
             " определяется автоматически.",
         };
         QStringList lines;
-        for (QTextBlock b = w.Memo1->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
+        for (QTextBlock b = w.Memo1->document()->begin(); b.isValid(); b = b.next())
+            lines << b.text();
         QCOMPARE(lines, expected);
         QCOMPARE(w.Memo1->font().family(), QString("Times New Roman"));
         QCOMPARE(w.Memo2->font().pixelSize(), 16);

@@ -1,16 +1,17 @@
-// Tests of the splash picture (a 300 × 150, 24-bit uncompressed BMP), the icons, and the splash window.
+// Tests of the splash picture (a 300 × 150, 24-bit uncompressed BMP), the icons, and the splash
+// window.
+#include "reference/splash.h"
+
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QtEndian>
 #include <QtTest>
 
-#include "reference/splash.h"
-
 class SplashTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void bmpIs300x150With24BitsUncompressed() {
         QFile file(SERMOVOX_DATA_DIR "/splash.bmp");
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 // Tests of the textbook window: item k shows memo k + 1 and only it, what survives hiding (section,
 // scroll positions, place on the screen), and the first showing.
+#include "reference/tch.h"
+
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -7,8 +9,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
-
-#include "reference/tch.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void showActive(QWidget& w) {
 class TchTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void firstShowingOpensFirstSectionAtTop() {
         TF_tch w;
         QCOMPARE(w.CB_select->count(), 13);

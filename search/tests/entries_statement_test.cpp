@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "store/cp1251.h"
-#include "store/tests/fixture.h"
 #include "store/query.h"
+#include "store/tests/fixture.h"
 
 namespace search {
 namespace {

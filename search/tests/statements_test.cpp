@@ -1,8 +1,9 @@
 // The statements of the search and the letter lists, byte for byte.
+#include "search/statements.h"
+
 #include <gtest/gtest.h>
 
 #include "store/cp1251.h"
-#include "search/statements.h"
 
 namespace search {
 namespace {
@@ -30,53 +31,75 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, WorkedSearch,
     ::testing::Values(
         Worked{"aqua", "ruslat",
-               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua%\") OR UPPER(lat) LIKE "
-               "UPPER(\"%,aqua%\") OR UPPER(lat) LIKE UPPER(\"%, aqua%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE "
-               "UPPER(lat) LIKE UPPER(\"aqua%\") OR UPPER(lat) LIKE UPPER(\"%,aqua%\") OR UPPER(lat) LIKE UPPER(\"%, "
+               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua%\") OR "
+               "UPPER(lat) LIKE "
+               "UPPER(\"%,aqua%\") OR UPPER(lat) LIKE UPPER(\"%, aqua%\") UNION SELECT lat,rus "
+               "FROM ruslatx.dbf WHERE "
+               "UPPER(lat) LIKE UPPER(\"aqua%\") OR UPPER(lat) LIKE UPPER(\"%,aqua%\") OR "
+               "UPPER(lat) LIKE UPPER(\"%, "
                "aqua%\") ORDER BY lat"},
         Worked{"вода", "ruslat",
-               "SELECT rus,lat FROM ruslat.dbf WHERE UPPER(rus) LIKE UPPER(\"вода%\") OR UPPER(rus) LIKE "
-               "UPPER(\"%,вода%\") OR UPPER(rus) LIKE UPPER(\"%, вода%\") UNION SELECT rus,lat FROM ruslatx.dbf WHERE "
-               "UPPER(rus) LIKE UPPER(\"вода%\") OR UPPER(rus) LIKE UPPER(\"%,вода%\") OR UPPER(rus) LIKE UPPER(\"%, "
+               "SELECT rus,lat FROM ruslat.dbf WHERE UPPER(rus) LIKE UPPER(\"вода%\") OR "
+               "UPPER(rus) LIKE "
+               "UPPER(\"%,вода%\") OR UPPER(rus) LIKE UPPER(\"%, вода%\") UNION SELECT rus,lat "
+               "FROM ruslatx.dbf WHERE "
+               "UPPER(rus) LIKE UPPER(\"вода%\") OR UPPER(rus) LIKE UPPER(\"%,вода%\") OR "
+               "UPPER(rus) LIKE UPPER(\"%, "
                "вода%\") ORDER BY rus"},
         Worked{"aqu*", "ruslat",
-               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqu%\") OR UPPER(lat) LIKE "
-               "UPPER(\"%,aqu%\") OR UPPER(lat) LIKE UPPER(\"%, aqu%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE "
-               "UPPER(lat) LIKE UPPER(\"aqu%\") OR UPPER(lat) LIKE UPPER(\"%,aqu%\") OR UPPER(lat) LIKE UPPER(\"%, "
+               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqu%\") OR UPPER(lat) "
+               "LIKE "
+               "UPPER(\"%,aqu%\") OR UPPER(lat) LIKE UPPER(\"%, aqu%\") UNION SELECT lat,rus FROM "
+               "ruslatx.dbf WHERE "
+               "UPPER(lat) LIKE UPPER(\"aqu%\") OR UPPER(lat) LIKE UPPER(\"%,aqu%\") OR UPPER(lat) "
+               "LIKE UPPER(\"%, "
                "aqu%\") ORDER BY lat"},
         Worked{"a?ua", "ruslat",
-               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"a_ua\") OR UPPER(lat) LIKE "
-               "UPPER(\"%,a_ua\") OR UPPER(lat) LIKE UPPER(\"%, a_ua\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE "
-               "UPPER(lat) LIKE UPPER(\"a_ua\") OR UPPER(lat) LIKE UPPER(\"%,a_ua\") OR UPPER(lat) LIKE UPPER(\"%, "
+               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"a_ua\") OR UPPER(lat) "
+               "LIKE "
+               "UPPER(\"%,a_ua\") OR UPPER(lat) LIKE UPPER(\"%, a_ua\") UNION SELECT lat,rus FROM "
+               "ruslatx.dbf WHERE "
+               "UPPER(lat) LIKE UPPER(\"a_ua\") OR UPPER(lat) LIKE UPPER(\"%,a_ua\") OR UPPER(lat) "
+               "LIKE UPPER(\"%, "
                "a_ua\") ORDER BY lat"},
         Worked{"aqua terra", "ruslat",
-               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) LIKE "
-               "UPPER(\"terra\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR "
+               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) "
+               "LIKE "
+               "UPPER(\"terra\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE "
+               "UPPER(\"aqua\") OR "
                "UPPER(lat) LIKE UPPER(\"terra\") ORDER BY lat"},
         Worked{"amicus", "proverb",
-               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\") UNION SELECT lat,rus FROM "
+               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\") UNION "
+               "SELECT lat,rus FROM "
                "proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\") ORDER BY lat"},
         Worked{"amicus certus", "proverb",
-               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%certus%\") UNION SELECT lat,rus "
+               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%certus%\") "
+               "UNION SELECT lat,rus "
                "FROM proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%certus%\") ORDER BY lat"},
         Worked{"a?ua", "proverb",
-               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%a_ua\") UNION SELECT lat,rus FROM "
+               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%a_ua\") UNION "
+               "SELECT lat,rus FROM "
                "proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"%a_ua\") ORDER BY lat"},
         Worked{"amicus ", "proverb",
-               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%%\") UNION SELECT lat,rus FROM "
+               "SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%%\") UNION "
+               "SELECT lat,rus FROM "
                "proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%%\") ORDER BY lat"},
         Worked{"*", "ruslat",
-               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"%\") OR UPPER(lat) LIKE UPPER(\"%,%\") OR "
-               "UPPER(lat) LIKE UPPER(\"%, %\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE "
-               "UPPER(\"%\") OR UPPER(lat) LIKE UPPER(\"%,%\") OR UPPER(lat) LIKE UPPER(\"%, %\") ORDER BY lat"}));
+               "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"%\") OR UPPER(lat) "
+               "LIKE UPPER(\"%,%\") OR "
+               "UPPER(lat) LIKE UPPER(\"%, %\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE "
+               "UPPER(lat) LIKE "
+               "UPPER(\"%\") OR UPPER(lat) LIKE UPPER(\"%,%\") OR UPPER(lat) LIKE UPPER(\"%, %\") "
+               "ORDER BY lat"}));
 
 TEST(Search, RejectsCharactersOutsideTheSetInOrderWithRepeats) {
     struct Case {
         const char* phrase;
         const char* invalid;
     };
-    const Case cases[] = {{"aqua-1", "-1"}, {"a--b", "--"}, {"", "<пустая строка>"}, {"ёЁ", "ёЁ"},
-                          {"a%b_c", "%_"}, {"\"a'", "\"'"}, {"a.b,c;d:", ".,;:"}, {"a\\b", "\\"}};
+    const Case cases[] = {{"aqua-1", "-1"},     {"a--b", "--"},  {"", "<пустая строка>"},
+                          {"ёЁ", "ёЁ"},         {"a%b_c", "%_"}, {"\"a'", "\"'"},
+                          {"a.b,c;d:", ".,;:"}, {"a\\b", "\\"}};
     for (const auto& c : cases) {
         Search s = buildSearch(cp(c.phrase), "ruslat", "lat", "rus");
         EXPECT_TRUE(s.rejected) << c.phrase;
@@ -92,15 +115,17 @@ TEST(Search, LastLetterDecidesTheColumnsAndLetterlessPhrasesKeepThem) {
         const char* before;
         const char* key;
     };
-    const Case cases[] = {{"aqua вода", "lat", "rus"}, {"вода aqua", "rus", "lat"}, {"*", "rus", "rus"},
-                          {"?", "lat", "lat"},         {"@", "rus", "rus"},         {"вода-1", "lat", "rus"}};
+    const Case cases[] = {{"aqua вода", "lat", "rus"}, {"вода aqua", "rus", "lat"},
+                          {"*", "rus", "rus"},         {"?", "lat", "lat"},
+                          {"@", "rus", "rus"},         {"вода-1", "lat", "rus"}};
     for (const auto& c : cases) {
         std::string pair = std::string(c.before) == "lat" ? "rus" : "lat";
         Search s = buildSearch(cp(c.phrase), "ruslat", c.before, pair);
         EXPECT_EQ(s.keyField, c.key) << c.phrase;
         EXPECT_NE(s.pairField, s.keyField);
     }
-    EXPECT_NE(buildSearch("@a", "ruslat", "lat", "rus").statement.find("\"@a%\""), std::string::npos);
+    EXPECT_NE(buildSearch("@a", "ruslat", "lat", "rus").statement.find("\"@a%\""),
+              std::string::npos);
 }
 
 TEST(Search, SplitsWordsAsTyped) {
@@ -110,8 +135,10 @@ TEST(Search, SplitsWordsAsTyped) {
     EXPECT_EQ(splitWords("a   b"), (W{"a", " ", "b"}));
     EXPECT_EQ(splitWords(" a"), (W{" a"}));
     EXPECT_EQ(splitWords("a "), (W{"a", ""}));
-    EXPECT_NE(buildSearch(" aqua", "ruslat", "lat", "rus").statement.find("LIKE UPPER(\" aqua\")"), std::string::npos);
-    EXPECT_NE(buildSearch("aqua ", "ruslat", "lat", "rus").statement.find("OR UPPER(lat) LIKE UPPER(\"\")"),
+    EXPECT_NE(buildSearch(" aqua", "ruslat", "lat", "rus").statement.find("LIKE UPPER(\" aqua\")"),
+              std::string::npos);
+    EXPECT_NE(buildSearch("aqua ", "ruslat", "lat", "rus")
+                  .statement.find("OR UPPER(lat) LIKE UPPER(\"\")"),
               std::string::npos);
 }
 
@@ -135,16 +162,20 @@ TEST(Search, FiftyWordsAtMostInWordMode) {
 
 TEST(LetterLists, BuildThreeLines) {
     EXPECT_EQ(latinLetterStatement("A", "ruslat"),
-              "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"A%\")\r\n UNION SELECT lat,rus FROM ruslatx.dbf "
+              "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"A%\")\r\n UNION SELECT "
+              "lat,rus FROM ruslatx.dbf "
               "WHERE UPPER(lat) LIKE (\"A%\")\r\n ORDER BY lat\r\n");
     EXPECT_EQ(store::cp1251::toUtf8(russianLetterStatement(cp("Б"), "proverb")),
-              "SELECT rus,lat FROM proverb.dbf WHERE UPPER(rus) LIKE UPPER(\"Б%\")\r\n UNION SELECT rus,lat FROM "
+              "SELECT rus,lat FROM proverb.dbf WHERE UPPER(rus) LIKE UPPER(\"Б%\")\r\n UNION "
+              "SELECT rus,lat FROM "
               "proverbx.dbf WHERE UPPER(rus) LIKE UPPER(\"Б%\")\r\n ORDER BY rus\r\n");
     EXPECT_EQ(latinLetterStatement("*", "ruslat"),
-              "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"%%\")\r\n UNION SELECT lat,rus FROM ruslatx.dbf "
+              "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"%%\")\r\n UNION SELECT "
+              "lat,rus FROM ruslatx.dbf "
               "WHERE UPPER(lat) LIKE (\"%%\")\r\n ORDER BY lat\r\n");
-    EXPECT_EQ(baseStatement("proverb"),
-              "SELECT lat,rus FROM proverb.dbf UNION SELECT lat,rus FROM proverbx.dbf ORDER BY lat");
+    EXPECT_EQ(
+        baseStatement("proverb"),
+        "SELECT lat,rus FROM proverb.dbf UNION SELECT lat,rus FROM proverbx.dbf ORDER BY lat");
 }
 
 }  // namespace

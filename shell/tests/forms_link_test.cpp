@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "forms/tests/fake_source.h"
-#include "store/tests/fixture.h"
-#include "ui/tests/keys.h"
 #include "forms/forms.h"
+#include "forms/tests/fake_source.h"
 #include "shell/main.h"
 #include "shell/result_grid.h"
 #include "shell/result_model.h"
 #include "shell/windows.h"
+#include "store/tests/fixture.h"
+#include "ui/tests/keys.h"
 
 using store::testing::cp;
 

@@ -19,19 +19,19 @@
 #include <QToolButton>
 
 #include "editor/edit.h"
-#include "store/engine_error.h"
-#include "store/tests/fixture.h"
+#include "reference/about.h"
+#include "reference/help.h"
+#include "reference/tch.h"
 #include "shell/main.h"
-#include "ui/tests/keys.h"
-#include "ui/tests/modal.h"
 #include "shell/navigator.h"
 #include "shell/result_grid.h"
 #include "shell/result_model.h"
-#include "shell/windows.h"
-#include "reference/about.h"
-#include "reference/help.h"
 #include "shell/startup.h"
-#include "reference/tch.h"
+#include "shell/windows.h"
+#include "store/engine_error.h"
+#include "store/tests/fixture.h"
+#include "ui/tests/keys.h"
+#include "ui/tests/modal.h"
 
 using store::testing::cp;
 
@@ -60,7 +60,7 @@ void typeFileName(QWidget* dialog, const QString& name) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<store::testing::TempDir> dir;
     TF_main* w = nullptr;
 
@@ -79,32 +79,32 @@ private:
         enter(w->E_str);
     }
 
-private slots:
+  private slots:
     void initTestCase() { startup::prepareApplication(); }
 
-  void init() {
-      dir = std::make_unique<store::testing::TempDir>();
-      store::testing::writeTable(dir->path(), "ruslat.dbf",
-                                 {{"aqua, ae f", "вода, влага"},
-                                  {"terra, ae f", "земля"},
-                                  {"templum, i n", "храм"},
-                                  {"tempus, oris n", "время"},
-                                  {"amicus, i m", "друг"}},
-                                 60, 120);
-      store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
-      store::testing::writeTable(
-          dir->path(), "proverb.dbf",
-          {{"Festina lente", "Поспешай медленно"},
-           {"Amicus certus in re incerta cernitur", "Верный друг познается в беде"}},
-          150, 250);
-      store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
-      // The windows as the program makes them; the forms window is left out, so that a Latin phrase
-      // that finds nothing stays unanswered as the search alone answers it.
-      startup::makeWindows(dir->path(), nullptr, startup::Forms::LeftOut);
-      w = F_main;
-      w->show();
-      w->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(w));
+    void init() {
+        dir = std::make_unique<store::testing::TempDir>();
+        store::testing::writeTable(dir->path(), "ruslat.dbf",
+                                   {{"aqua, ae f", "вода, влага"},
+                                    {"terra, ae f", "земля"},
+                                    {"templum, i n", "храм"},
+                                    {"tempus, oris n", "время"},
+                                    {"amicus, i m", "друг"}},
+                                   60, 120);
+        store::testing::writeTable(dir->path(), "ruslatx.dbf", {{"aquila, ae f", "орел"}});
+        store::testing::writeTable(
+            dir->path(), "proverb.dbf",
+            {{"Festina lente", "Поспешай медленно"},
+             {"Amicus certus in re incerta cernitur", "Верный друг познается в беде"}},
+            150, 250);
+        store::testing::writeTable(dir->path(), "proverbx.dbf", {}, 150, 250);
+        // The windows as the program makes them; the forms window is left out, so that a Latin
+        // phrase that finds nothing stays unanswered as the search alone answers it.
+        startup::makeWindows(dir->path(), nullptr, startup::Forms::LeftOut);
+        w = F_main;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
     void cleanup() {
@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(message(), QStringLiteral("Записей в базе: 6"));
         QCOMPARE(column(0), QStringLiteral("LAT"));
         QCOMPARE(cell(0, 0), QStringLiteral("amicus, i m"));  // ordered by the Latin text
-        QCOMPARE(cell(2, 0), QStringLiteral("aquila, ae f"));  // the additional table with the main one
+        QCOMPARE(cell(2, 0),
+                 QStringLiteral("aquila, ae f"));  // the additional table with the main one
         QVERIFY(w->B_ruslat->font().bold());
         QVERIFY(!w->B_proverb->font().bold());
         QCOMPARE(w->CB_lat->currentIndex(), -1);
@@ -128,7 +129,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->E_str);
         QCOMPARE(w->keyField(), std::string("lat"));
         QVERIFY(w->searchStatement().empty());
-        QVERIFY(w->panelText(1).contains(QStringLiteral("  [ ")));  // the first activation picked a proverb
+        QVERIFY(w->panelText(1).contains(
+            QStringLiteral("  [ ")));  // the first activation picked a proverb
         QCOMPARE(w->DBGrid->columnWidth(0), 268);
         QVERIFY(!w->DBNavigator1->firstButton()->isEnabled());
         QVERIFY(w->DBNavigator1->lastButton()->isEnabled());
@@ -160,8 +162,10 @@ private slots:
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("error");
         QTest::newRow("tables present") << QString() << QString();
-        QTest::newRow("ruslat.dbf missing") << "ruslat.dbf" << QStringLiteral("Таблица \"ruslat.dbf\": файл не найден.");
-        QTest::newRow("proverb.dbf missing") << "proverb.dbf" << QStringLiteral("Таблица \"proverb.dbf\": файл не найден.");
+        QTest::newRow("ruslat.dbf missing")
+            << "ruslat.dbf" << QStringLiteral("Таблица \"ruslat.dbf\": файл не найден.");
+        QTest::newRow("proverb.dbf missing")
+            << "proverb.dbf" << QStringLiteral("Таблица \"proverb.dbf\": файл не найден.");
     }
 
     void startUpWithTheGroundwork() {
@@ -188,7 +192,8 @@ private slots:
         QVERIFY(F_main && F_tch && F_about && F_help && F_edit);
         QCOMPARE(F_main->panelText(0), QStringLiteral("Записей в базе: 6"));
         for (int r = 0; r < static_cast<int>(listed.size()); ++r)
-            QCOMPARE(F_main->DataSource1->text(r, 0) + '|' + F_main->DataSource1->text(r, 1), listed[r]);
+            QCOMPARE(F_main->DataSource1->text(r, 0) + '|' + F_main->DataSource1->text(r, 1),
+                     listed[r]);
         startup::destroyWindows();
     }
 
@@ -211,7 +216,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->DBGrid));
         search(QStringLiteral("вода"));
         QCOMPARE(column(0), QStringLiteral("rus"));
-        QCOMPARE(w->DBGrid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("RUS"));
+        QCOMPARE(w->DBGrid->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("RUS"));
         QCOMPARE(cell(0, 0), QStringLiteral("вода, влага"));
         QCOMPARE(w->keyField(), std::string("rus"));
         search(QStringLiteral("zzz"));
@@ -223,9 +229,13 @@ private slots:
         QTest::addColumn<QString>("invalid");
         QTest::addColumn<QString>("keyAfter");
         QTest::newRow("empty") << "" << QStringLiteral("<пустая строка>") << "lat";
-        QTest::newRow("digits and hyphen") << "aqua-1" << "-1" << "lat";
-        QTest::newRow("letters still switch") << QStringLiteral("вода-1") << "-1" << "rus";
-        QTest::newRow("no code in Windows-1251") << QStringLiteral("aquā☃") << QStringLiteral("ā☃") << "lat";
+        QTest::newRow("digits and hyphen") << "aqua-1"
+                                           << "-1"
+                                           << "lat";
+        QTest::newRow("letters still switch") << QStringLiteral("вода-1") << "-1"
+                                              << "rus";
+        QTest::newRow("no code in Windows-1251")
+            << QStringLiteral("aquā☃") << QStringLiteral("ā☃") << "lat";
         QTest::newRow("yo") << QStringLiteral("ёлка") << QStringLiteral("ё") << "rus";
     }
 
@@ -240,7 +250,8 @@ private slots:
         enter(w->E_str);
         QVERIFY(modal::answered());
         QCOMPARE(modal::caption(), QStringLiteral("Error"));
-        QCOMPARE(modal::text(), QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") + invalid + "\"");
+        QCOMPARE(modal::text(), QStringLiteral("Ошибка в ключевой фразе. Недопустимые символы:\"") +
+                                    invalid + "\"");
         QCOMPARE(message(), QStringLiteral("Ошибка"));
         QCOMPARE(w->focusWidget(), w->E_str);
         QCOMPARE(w->searchStatement(), before);
@@ -288,7 +299,8 @@ private slots:
 
     void maskOnlyKeepsTheColumnsOfTheLastLetterSearch() {
         search(QStringLiteral("вода"));
-        w->CB_lat->setCurrentIndex(1);  // "A": the filter names LAT first but leaves the key column alone
+        w->CB_lat->setCurrentIndex(
+            1);  // "A": the filter names LAT first but leaves the key column alone
         QCOMPARE(column(0), QStringLiteral("LAT"));
         search(QStringLiteral("*"));
         QCOMPARE(column(0), QStringLiteral("rus"));
@@ -304,12 +316,15 @@ private slots:
         QVERIFY(!w->B_ruslat->font().bold());
         QCOMPARE(w->base(), std::string("proverb"));
         QCOMPARE(column(0), QStringLiteral("rus"));  // the columns stay as the search named them
-        QCOMPARE(cell(0, 1), QStringLiteral("Amicus certus in re incerta cernitur"));  // still by the Latin text
+        QCOMPARE(
+            cell(0, 1),
+            QStringLiteral("Amicus certus in re incerta cernitur"));  // still by the Latin text
         QCOMPARE(QApplication::focusWidget(), w->E_str);
         QCOMPARE(w->E_str->text(), QStringLiteral("amicus"));
         enter(w->E_str);
         QCOMPARE(message(), QStringLiteral("1 записей найдено."));
-        QVERIFY(w->searchStatement().find("proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\")") != std::string::npos);
+        QVERIFY(w->searchStatement().find(
+                    "proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\")") != std::string::npos);
     }
 
     void baseSwitchWithAMissingTable() {
@@ -357,7 +372,8 @@ private slots:
         search(QStringLiteral("temp"));
         QRect second = w->DBGrid->visualRect(w->DataSource1->index(1, 1));
         QTest::mouseClick(w->DBGrid->viewport(), Qt::LeftButton, {}, second.center());
-        QCOMPARE(w->E_str->text(), QStringLiteral("tempus, oris n"));  // column 0, whatever cell was clicked
+        QCOMPARE(w->E_str->text(),
+                 QStringLiteral("tempus, oris n"));  // column 0, whatever cell was clicked
         QCOMPARE(w->Query.currentRow(), size_t{1});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->DBGrid));
     }
@@ -458,9 +474,9 @@ private slots:
         QCOMPARE(message(), QStringLiteral("2 записей найдено."));
 
         // Every button of every window, its handlers set aside.
-        for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(F_edit),
-                                static_cast<QWidget*>(F_tch), static_cast<QWidget*>(F_about),
-                                static_cast<QWidget*>(F_help)}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(w), static_cast<QWidget*>(F_edit), static_cast<QWidget*>(F_tch),
+              static_cast<QWidget*>(F_about), static_cast<QWidget*>(F_help)}) {
             window->show();
             for (QPushButton* b : window->findChildren<QPushButton*>()) {
                 if (!b->isVisibleTo(window)) continue;
@@ -510,9 +526,9 @@ private slots:
         QCOMPARE(message(), QStringLiteral("Файл сохранен."));
         std::string file = store::testing::readFile(dir->path() / "list.txt");  // ".txt" added
         std::string rule(78, '-');
-        QCOMPARE(file, "[Sermovox 1.0] Searching keys: \"temp\". Records found: 2.\r\n\r\n" + rule + "\r\n" +
-                           "templum, i n" + std::string(38, ' ') + cp("храм") + "\r\n" + "tempus, oris n" +
-                           std::string(36, ' ') + cp("время") + "\r\n" + rule);
+        QCOMPARE(file, "[Sermovox 1.0] Searching keys: \"temp\". Records found: 2.\r\n\r\n" + rule +
+                           "\r\n" + "templum, i n" + std::string(38, ' ') + cp("храм") + "\r\n" +
+                           "tempus, oris n" + std::string(36, ' ') + cp("время") + "\r\n" + rule);
         QCOMPARE(w->DBGrid->currentIndex().row(), 1);  // the walk ends on the last row
 
         // The next save offers the name last chosen, and replacing that file asks first.
@@ -530,7 +546,8 @@ private slots:
         w->E_str->setText(QStringLiteral("\"x\""));
         w->B_save->click();
         QVERIFY(asked);
-        QVERIFY(store::testing::readFile(dir->path() / "list.txt").rfind("[Sermovox 1.0] Searching keys: \"\"x\"\".", 0) == 0);
+        QVERIFY(store::testing::readFile(dir->path() / "list.txt")
+                    .rfind("[Sermovox 1.0] Searching keys: \"\"x\"\".", 0) == 0);
 
         modal::answerNext([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
         w->B_save->click();
@@ -540,22 +557,27 @@ private slots:
 
     void saveFailureIsReportedNeverSuccess() {
         // A folder that does not exist: either the dialog itself refuses the name (its warning is
-        // answered and the dialog cancelled), or the save fails and the report says so. Never success.
-        QString missing = QString::fromStdString((dir->path() / "no-such-folder" / "x.txt").string());
+        // answered and the dialog cancelled), or the save fails and the report says so. Never
+        // success.
+        QString missing =
+            QString::fromStdString((dir->path() / "no-such-folder" / "x.txt").string());
         modal::answerNext([&](QWidget* box) {
             modal::answerNext(modal::pressOk);
             typeFileName(box, missing);
         });
         w->B_save->click();
         QVERIFY(message() != QStringLiteral("Файл сохранен."));
-        if (modal::caption() == QStringLiteral("Sermovox")) QCOMPARE(message(), QStringLiteral("Запись в файл..."));
+        if (modal::caption() == QStringLiteral("Sermovox"))
+            QCOMPARE(message(), QStringLiteral("Запись в файл..."));
     }
 
     void proverbOfTheMoment() {
         w->TimerTimer();
         QString text = w->panelText(1);
         QVERIFY(text == QStringLiteral("Поспешай медленно  [ Festina lente ]") ||
-                text == QStringLiteral("Верный друг познается в беде  [ Amicus certus in re incerta cernitur ]"));
+                text ==
+                    QStringLiteral(
+                        "Верный друг познается в беде  [ Amicus certus in re incerta cernitur ]"));
         QCOMPARE(w->Timer->interval(), 10000);
         QVERIFY(w->Timer->isActive());
     }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <fstream>
 
+#include "reference.h"
 #include "store/dbf_image.h"
 #include "store/dbf_writer.h"
 #include "store/engine_error.h"
-#include "reference.h"
 
 using namespace store;
 

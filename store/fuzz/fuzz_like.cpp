@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "store/like.h"
 #include "reference.h"
+#include "store/like.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2 || size > 600) return -1;

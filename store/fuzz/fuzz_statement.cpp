@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "store/dbf_writer.h"
 #include "reference.h"
+#include "store/dbf_writer.h"
 
 using namespace store;
 

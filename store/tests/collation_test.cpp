@@ -1,9 +1,10 @@
 // UPPER and dictionary order.
+#include "store/collation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "store/collation.h"
 #include "fixture.h"
 
 namespace store {
@@ -16,11 +17,14 @@ TEST(Collation, UpperTouchesOnlyLatinAndRussianLetters) {
 }
 
 TEST(Collation, DictionaryOrderIgnoresCaseAndPutsIoAfterIe) {
-    std::vector<std::string> words = {cp("ж"), cp("ёлка"), cp("Ель"), cp("ель"), cp("еда"), cp("Б"), "b", "A",
+    std::vector<std::string> words = {cp("ж"),      cp("ёлка"),    cp("Ель"), cp("ель"),
+                                      cp("еда"),    cp("Б"),       "b",       "A",
                                       "aqua, ae f", "aquaeductus", "aqua"};
-    std::sort(words.begin(), words.end(), [](auto& a, auto& b) { return compareDictionary(a, b) < 0; });
-    std::vector<std::string> expected = {"A", "aqua", "aqua, ae f", "aquaeductus", "b", cp("Б"), cp("еда"),
-                                         cp("Ель"), cp("ель"), cp("ёлка"), cp("ж")};
+    std::sort(words.begin(), words.end(),
+              [](auto& a, auto& b) { return compareDictionary(a, b) < 0; });
+    std::vector<std::string> expected = {"A",       "aqua",     "aqua, ae f", "aquaeductus",
+                                         "b",       cp("Б"),    cp("еда"),    cp("Ель"),
+                                         cp("ель"), cp("ёлка"), cp("ж")};
     EXPECT_EQ(words, expected);
 }
 

@@ -1,7 +1,8 @@
 // The Windows-1251 codec: every defined byte round-trips, and what has no code is refused by name.
+#include "store/cp1251.h"
+
 #include <gtest/gtest.h>
 
-#include "store/cp1251.h"
 #include "store/engine_error.h"
 
 namespace store::cp1251 {

@@ -1,11 +1,11 @@
 // Reading DBF files: the variants we accept, and every kind of damage refused with a clear error.
 #include <gtest/gtest.h>
 
+#include "fixture.h"
 #include "store/dbf_header.h"
 #include "store/dbf_image.h"
 #include "store/dbf_writer.h"
 #include "store/engine_error.h"
-#include "fixture.h"
 
 namespace store::dbf {
 namespace {
@@ -31,7 +31,8 @@ TEST(DbfImage, ReadsValuesWithoutPadding) {
 }
 
 TEST(DbfImage, AcceptsOtherVersionsFieldOrderAndOtherFields) {
-    // FoxPro: version 0x30, 263 bytes after the terminator, RUS before LAT, a numeric field between.
+    // FoxPro: version 0x30, 263 bytes after the terminator, RUS before LAT, a numeric field
+    // between.
     std::string header = encodeHeader({{"RUS", 8}, {"N", 3}, {"LAT", 10}}, 1);
     header[0] = '\x30';
     header[kHeaderSize + kDescriptorSize + kTypeOffset] = 'N';
@@ -46,8 +47,8 @@ TEST(DbfImage, AcceptsOtherVersionsFieldOrderAndOtherFields) {
 
 TEST(DbfImage, ToleratesTrailingPartialRowAndMissingEndMark) {
     std::string bytes = sampleTable();
-    bytes.pop_back();                      // no 0x1A
-    bytes += " half a row";                // a row cut short by a crash
+    bytes.pop_back();        // no 0x1A
+    bytes += " half a row";  // a row cut short by a crash
     EXPECT_EQ(Image::fromBytes(bytes, "t.dbf").rowCount(), 2u);
 }
 
@@ -70,8 +71,8 @@ const Damage kDamages[] = {
     {"unknown version", [](std::string& b) { b[0] = '\x07'; }, "неизвестная версия формата 0x07"},
     {"header length too short", [](std::string& b) { writeU16(&b[kHeaderLengthOffset], 40); },
      "длина заголовка не согласуется"},
-    {"header length past the file", [](std::string& b) { writeU16(&b[kHeaderLengthOffset], 60000); },
-     "файл короче заголовка"},
+    {"header length past the file",
+     [](std::string& b) { writeU16(&b[kHeaderLengthOffset], 60000); }, "файл короче заголовка"},
     {"record length disagrees", [](std::string& b) { writeU16(&b[kRecordLengthOffset], 20); },
      "длина записи не согласуется"},
     {"no terminator", [](std::string& b) { b[kHeaderSize + 2 * kDescriptorSize] = ' '; },
@@ -81,11 +82,13 @@ const Damage kDamages[] = {
     {"row count 2^31", [](std::string& b) { writeU32(&b[kRecordCountOffset], 0x80000000u); },
      "файл короче, чем его записи"},
     {"no field LAT", [](std::string& b) { b[kHeaderSize] = 'X'; }, "нет текстового поля LAT"},
-    {"no field RUS", [](std::string& b) { b[kHeaderSize + kDescriptorSize] = 'X'; }, "нет текстового поля RUS"},
+    {"no field RUS", [](std::string& b) { b[kHeaderSize + kDescriptorSize] = 'X'; },
+     "нет текстового поля RUS"},
     {"LAT not a character field", [](std::string& b) { b[kHeaderSize + kTypeOffset] = 'N'; },
      "нет текстового поля LAT"},
     {"zero fields", [](std::string& b) { b[kHeaderSize] = '\x0D'; }, "нет ни одного поля"},
-    {"field width 0", [](std::string& b) { b[kHeaderSize + kWidthOffset] = 0; }, "недопустимую ширину 0"},
+    {"field width 0", [](std::string& b) { b[kHeaderSize + kWidthOffset] = 0; },
+     "недопустимую ширину 0"},
     {"cut inside the header", [](std::string& b) { b.resize(20); }, "файл короче заголовка"},
     {"empty file", [](std::string& b) { b.clear(); }, "файл короче заголовка"},
 };
@@ -99,8 +102,10 @@ TEST(DbfImage, RefusesDamagedFilesNamingTableAndFault) {
             ADD_FAILURE() << damage.name << ": accepted";
         } catch (const EngineError& e) {
             std::string message = testing::utf(e.what());
-            EXPECT_NE(message.find("ruslatx.dbf"), std::string::npos) << damage.name << ": " << message;
-            EXPECT_NE(message.find(damage.message), std::string::npos) << damage.name << ": " << message;
+            EXPECT_NE(message.find("ruslatx.dbf"), std::string::npos)
+                << damage.name << ": " << message;
+            EXPECT_NE(message.find(damage.message), std::string::npos)
+                << damage.name << ": " << message;
         }
     }
 }
@@ -125,7 +130,8 @@ TEST(DbfWriter, WrittenTableHasTheDocumentedLayout) {
     EXPECT_EQ(readU16(&bytes[kRecordLengthOffset]), 1 + 45 + 35);
     EXPECT_EQ(bytes.size(), 97u + 81u + 1u);
     EXPECT_EQ(bytes.back(), '\x1A');
-    EXPECT_THROW(testing::writeTable(dir.path(), "u.dbf", {{std::string(46, 'a'), "x"}}, 45, 35), EngineError);
+    EXPECT_THROW(testing::writeTable(dir.path(), "u.dbf", {{std::string(46, 'a'), "x"}}, 45, 35),
+                 EngineError);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 namespace store::testing {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sermovox-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sermovox-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
 }
 
@@ -23,8 +24,8 @@ TempDir::~TempDir() {
 std::string cp(const std::string& utf8) { return cp1251::fromUtf8(utf8); }
 std::string utf(const std::string& bytes) { return cp1251::toUtf8(bytes); }
 
-void writeTable(const std::filesystem::path& folder, const std::string& name, const Rows& rows, unsigned latWidth,
-                unsigned rusWidth) {
+void writeTable(const std::filesystem::path& folder, const std::string& name, const Rows& rows,
+                unsigned latWidth, unsigned rusWidth) {
     std::vector<std::vector<std::string>> encoded;
     for (const auto& [lat, rus] : rows) encoded.push_back({cp(lat), cp(rus)});
     dbf::createTable(folder / name, {{"LAT", latWidth}, {"RUS", rusWidth}}, encoded);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <random>
 
+#include "fixture.h"
 #include "store/collation.h"
 #include "store/dbf_image.h"
 #include "store/dbf_writer.h"
-#include "fixture.h"
 #include "store/query.h"
 
 namespace store {

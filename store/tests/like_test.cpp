@@ -1,11 +1,12 @@
 // LIKE over capitalised values: the whole value must match.
+#include "store/like.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "store/collation.h"
 #include "fixture.h"
-#include "store/like.h"
+#include "store/collation.h"
 
 namespace store {
 namespace {
@@ -39,10 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         // no "%": the whole value, any length difference fails
         LikeCase{"aqua", true, "aqua", true}, LikeCase{"aqua", true, "aquaa", false},
         LikeCase{"a_ua", true, "aqua", true}, LikeCase{"a_ua", true, "aqu", false},
-        LikeCase{"%, a_ua", true, "terra, aqua", true}, LikeCase{"%a_ua", true, "aqua vitae", false},
+        LikeCase{"%, a_ua", true, "terra, aqua", true},
+        LikeCase{"%a_ua", true, "aqua vitae", false},
         // "_" at the ends, and "_" needing exactly one character
         LikeCase{"_qua", true, "aqua", true}, LikeCase{"aqu_", true, "aqua", true},
-        LikeCase{"_", true, "", false}, LikeCase{"%_", true, "", false}, LikeCase{"%_", true, "x", true},
+        LikeCase{"_", true, "", false}, LikeCase{"%_", true, "", false},
+        LikeCase{"%_", true, "x", true},
         // empty pattern and runs of "%"
         LikeCase{"", true, "", true}, LikeCase{"", true, "a", false}, LikeCase{"%", true, "", true},
         LikeCase{"%%", true, "anything", true}, LikeCase{"%%", true, "", true},
@@ -62,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         LikeCase{"@%", true, "@home", true},
         // a "%...%" search goes sixteen places at a time while the value allows: matches on either
         // side of that boundary and at the last place a segment fits
-        LikeCase{"%aqua%", true, "xxxxxxxxxxxxxxxAQUA", true}, LikeCase{"%aqua%", true, "xxxxxxxxxxxxxxxxaqua", true},
-        LikeCase{"%aqua%", true, "xxxxxxxxxxxxxxxAQU", false}, LikeCase{"%, a_ua%", true, "xxxxxxxxxxxxxxxxxx, Agua", true},
+        LikeCase{"%aqua%", true, "xxxxxxxxxxxxxxxAQUA", true},
+        LikeCase{"%aqua%", true, "xxxxxxxxxxxxxxxxaqua", true},
+        LikeCase{"%aqua%", true, "xxxxxxxxxxxxxxxAQU", false},
+        LikeCase{"%, a_ua%", true, "xxxxxxxxxxxxxxxxxx, Agua", true},
         LikeCase{"%x%", true, "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyx", true}));
 
 // The whole-value LIKE as a table of prefixes: "pattern[0, i) matches value[0, j)".
@@ -101,10 +106,12 @@ TEST(LikeDifferential, AgreesWithTheReferenceOnRandomCases) {
         LikePattern like(pattern, upperPattern);
         bool expected = referenceLike(pattern, upperPattern, value);
         ASSERT_EQ(like.matchesUpper(value), expected)
-            << "pattern \"" << pattern << "\" upper " << upperPattern << " value \"" << value << "\"";
+            << "pattern \"" << pattern << "\" upper " << upperPattern << " value \"" << value
+            << "\"";
         // Reading ahead into bytes that would match if they were part of the value.
         std::string ahead = value + std::string(LikePattern::kReadAhead, 'a');
-        ASSERT_EQ(like.matchesUpperReadingAhead(std::string_view(ahead.data(), value.size())), expected)
+        ASSERT_EQ(like.matchesUpperReadingAhead(std::string_view(ahead.data(), value.size())),
+                  expected)
             << "reading ahead: pattern \"" << pattern << "\" value \"" << value << "\"";
     }
 }

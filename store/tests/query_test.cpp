@@ -1,10 +1,11 @@
 // Statements over a small dictionary and proverb fixture: the statements the program builds return
 // the rows they must, and the cursor behaves as the grid and navigator expect.
+#include "store/query.h"
+
 #include <gtest/gtest.h>
 
-#include "store/engine_error.h"
 #include "fixture.h"
-#include "store/query.h"
+#include "store/engine_error.h"
 
 namespace store {
 namespace {
@@ -13,7 +14,7 @@ using testing::cp;
 using testing::utf;
 
 class QueryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::writeTable(dir.path(), "ruslat.dbf",
                             {{"aqua, ae f", "вода, влага"},
@@ -28,12 +29,14 @@ protected:
                             {{"aqua, ae f", "вода, влага"},  // the same entry as in the main table
                              {"aqu", "проба"},
                              {"terra", "земля   "}});  // typed with blanks at the end
-        testing::writeTable(dir.path(), "proverb.dbf",
-                            {{"Amicus certus in re incerta cernitur", "Верный друг познается в беде"},
-                             {"Aqua vitae", "Живая вода"},
-                             {"Errare humanum est", "Человеку свойственно ошибаться"}},
-                            150, 250);
-        testing::writeTable(dir.path(), "proverbx.dbf", {{"Amicus Plato", "Платон мне друг"}}, 150, 250);
+        testing::writeTable(
+            dir.path(), "proverb.dbf",
+            {{"Amicus certus in re incerta cernitur", "Верный друг познается в беде"},
+             {"Aqua vitae", "Живая вода"},
+             {"Errare humanum est", "Человеку свойственно ошибаться"}},
+            150, 250);
+        testing::writeTable(dir.path(), "proverbx.dbf", {{"Amicus Plato", "Платон мне друг"}}, 150,
+                            250);
     }
 
     // The rows of a statement as "first|second" lines, in UTF-8.
@@ -43,7 +46,8 @@ protected:
         q.open();
         std::vector<std::string> out;
         for (size_t i = 0; i < q.recordCount(); ++i)
-            out.push_back(utf(std::string(q.result().text(i, 0))) + "|" + utf(std::string(q.result().text(i, 1))));
+            out.push_back(utf(std::string(q.result().text(i, 0))) + "|" +
+                          utf(std::string(q.result().text(i, 1))));
         return out;
     }
 
@@ -58,39 +62,57 @@ TEST_F(QueryTest, WorkedSearchStatements) {
         Rows expected;
     };
     const Case cases[] = {
-        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua%\") OR UPPER(lat) LIKE UPPER(\"%,aqua%\") "
-         "OR UPPER(lat) LIKE UPPER(\"%, aqua%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE "
-         "UPPER(\"aqua%\") OR UPPER(lat) LIKE UPPER(\"%,aqua%\") OR UPPER(lat) LIKE UPPER(\"%, aqua%\") ORDER BY lat",
+        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua%\") OR UPPER(lat) LIKE "
+         "UPPER(\"%,aqua%\") "
+         "OR UPPER(lat) LIKE UPPER(\"%, aqua%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE "
+         "UPPER(lat) LIKE "
+         "UPPER(\"aqua%\") OR UPPER(lat) LIKE UPPER(\"%,aqua%\") OR UPPER(lat) LIKE UPPER(\"%, "
+         "aqua%\") ORDER BY lat",
          {"Aqua|вода (имя)", "aqua, ae f|вода, влага", "aquaeductus, us m|водопровод"}},
-        {"SELECT rus,lat FROM ruslat.dbf WHERE UPPER(rus) LIKE UPPER(\"вода%\") OR UPPER(rus) LIKE UPPER(\"%,вода%\") "
-         "OR UPPER(rus) LIKE UPPER(\"%, вода%\") UNION SELECT rus,lat FROM ruslatx.dbf WHERE UPPER(rus) LIKE "
-         "UPPER(\"вода%\") OR UPPER(rus) LIKE UPPER(\"%,вода%\") OR UPPER(rus) LIKE UPPER(\"%, вода%\") ORDER BY rus",
+        {"SELECT rus,lat FROM ruslat.dbf WHERE UPPER(rus) LIKE UPPER(\"вода%\") OR UPPER(rus) LIKE "
+         "UPPER(\"%,вода%\") "
+         "OR UPPER(rus) LIKE UPPER(\"%, вода%\") UNION SELECT rus,lat FROM ruslatx.dbf WHERE "
+         "UPPER(rus) LIKE "
+         "UPPER(\"вода%\") OR UPPER(rus) LIKE UPPER(\"%,вода%\") OR UPPER(rus) LIKE UPPER(\"%, "
+         "вода%\") ORDER BY rus",
          {"вода (имя)|Aqua", "вода, влага|aqua, ae f"}},
-        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"a_ua\") OR UPPER(lat) LIKE UPPER(\"%,a_ua\") OR "
-         "UPPER(lat) LIKE UPPER(\"%, a_ua\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE "
-         "UPPER(\"a_ua\") OR UPPER(lat) LIKE UPPER(\"%,a_ua\") OR UPPER(lat) LIKE UPPER(\"%, a_ua\") ORDER BY lat",
+        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"a_ua\") OR UPPER(lat) LIKE "
+         "UPPER(\"%,a_ua\") OR "
+         "UPPER(lat) LIKE UPPER(\"%, a_ua\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE "
+         "UPPER(lat) LIKE "
+         "UPPER(\"a_ua\") OR UPPER(lat) LIKE UPPER(\"%,a_ua\") OR UPPER(lat) LIKE UPPER(\"%, "
+         "a_ua\") ORDER BY lat",
          {"Aqua|вода (имя)"}},
-        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) LIKE UPPER(\"terra\") "
-         "UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) LIKE "
+        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) LIKE "
+         "UPPER(\"terra\") "
+         "UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR "
+         "UPPER(lat) LIKE "
          "UPPER(\"terra\") ORDER BY lat",
          {"Aqua|вода (имя)", "terra|земля"}},
-        {"SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\") UNION SELECT lat,rus FROM "
+        {"SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\") UNION SELECT "
+         "lat,rus FROM "
          "proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"%amicus%\") ORDER BY lat",
-         {"Amicus certus in re incerta cernitur|Верный друг познается в беде", "Amicus Plato|Платон мне друг"}},
-        {"SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%certus%\") UNION SELECT lat,rus FROM "
+         {"Amicus certus in re incerta cernitur|Верный друг познается в беде",
+          "Amicus Plato|Платон мне друг"}},
+        {"SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%certus%\") UNION "
+         "SELECT lat,rus FROM "
          "proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"amicus%certus%\") ORDER BY lat",
          {"Amicus certus in re incerta cernitur|Верный друг познается в беде"}},
-        {"SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%a_ua\") UNION SELECT lat,rus FROM "
+        {"SELECT lat,rus FROM proverb.dbf WHERE UPPER(lat) LIKE UPPER(\"%a_ua\") UNION SELECT "
+         "lat,rus FROM "
          "proverbx.dbf WHERE UPPER(lat) LIKE UPPER(\"%a_ua\") ORDER BY lat",
          Rows{}},
         // the letter lists: three lines, each followed by CR LF
-        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"T%\")\r\n UNION SELECT lat,rus FROM ruslatx.dbf "
+        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"T%\")\r\n UNION SELECT lat,rus "
+         "FROM ruslatx.dbf "
          "WHERE UPPER(lat) LIKE (\"T%\")\r\n ORDER BY lat\r\n",
          {"terra|земля", "terra, ae f|земля, суша"}},
-        {"SELECT rus,lat FROM proverb.dbf WHERE UPPER(rus) LIKE UPPER(\"ж%\")\r\n UNION SELECT rus,lat FROM "
+        {"SELECT rus,lat FROM proverb.dbf WHERE UPPER(rus) LIKE UPPER(\"ж%\")\r\n UNION SELECT "
+         "rus,lat FROM "
          "proverbx.dbf WHERE UPPER(rus) LIKE UPPER(\"ж%\")\r\n ORDER BY rus\r\n",
          {"Живая вода|Aqua vitae"}},
-        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"Q%\")\r\n UNION SELECT lat,rus FROM ruslatx.dbf "
+        {"SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"Q%\")\r\n UNION SELECT lat,rus "
+         "FROM ruslatx.dbf "
          "WHERE UPPER(lat) LIKE (\"Q%\")\r\n ORDER BY lat\r\n",
          Rows{}},
     };
@@ -99,12 +121,20 @@ TEST_F(QueryTest, WorkedSearchStatements) {
 
 TEST_F(QueryTest, WholeBaseListingJoinsBothTablesOnce) {
     // The start-up statement: RUS before LAT, ordered by LAT; the shared entry appears once.
-    Rows all = rows("SELECT rus,lat FROM ruslat.dbf UNION SELECT rus,lat FROM ruslatx.dbf\r\nORDER by lat");
-    Rows expected = {"друг|amicus, i m",        "проба|aqu",    "вода (имя)|Aqua",
-                     "вода, влага|aqua, ae f",  "водопровод|aquaeductus, us m", "орел|aquila, ae f",
-                     "земля|terra",             "земля, суша|terra, ae f",      "тень, водяной призрак|umbra, ae f"};
+    Rows all = rows(
+        "SELECT rus,lat FROM ruslat.dbf UNION SELECT rus,lat FROM ruslatx.dbf\r\nORDER by lat");
+    Rows expected = {"друг|amicus, i m",
+                     "проба|aqu",
+                     "вода (имя)|Aqua",
+                     "вода, влага|aqua, ae f",
+                     "водопровод|aquaeductus, us m",
+                     "орел|aquila, ae f",
+                     "земля|terra",
+                     "земля, суша|terra, ae f",
+                     "тень, водяной призрак|umbra, ae f"};
     EXPECT_EQ(all, expected);
-    EXPECT_EQ(rows("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"%%\") UNION SELECT lat,rus FROM "
+    EXPECT_EQ(rows("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"%%\") UNION SELECT "
+                   "lat,rus FROM "
                    "ruslatx.dbf WHERE UPPER(lat) LIKE (\"%%\") ORDER BY lat")
                   .size(),
               all.size());
@@ -112,15 +142,18 @@ TEST_F(QueryTest, WholeBaseListingJoinsBothTablesOnce) {
 
 TEST_F(QueryTest, EmptyPatternMatchesOnlyEmptyValues) {
     testing::writeTable(dir.path(), "ruslatx.dbf", {{"", "пусто"}});
-    EXPECT_EQ(rows("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) LIKE UPPER(\"\")"
-                   " UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR UPPER(lat) LIKE "
+    EXPECT_EQ(rows("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") OR "
+                   "UPPER(lat) LIKE UPPER(\"\")"
+                   " UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"aqua\") "
+                   "OR UPPER(lat) LIKE "
                    "UPPER(\"\") ORDER BY lat"),
               (Rows{"|пусто", "Aqua|вода (имя)"}));
 }
 
 TEST_F(QueryTest, CursorStatesForTheNavigator) {
     Query q(dir.path());
-    q.setText("SELECT lat,rus FROM proverb.dbf UNION SELECT lat,rus FROM proverbx.dbf ORDER BY lat");
+    q.setText(
+        "SELECT lat,rus FROM proverb.dbf UNION SELECT lat,rus FROM proverbx.dbf ORDER BY lat");
     q.open();
     ASSERT_EQ(q.recordCount(), 4u);
     EXPECT_TRUE(q.atBeginning());
@@ -143,8 +176,10 @@ TEST_F(QueryTest, CursorStatesForTheNavigator) {
 
 TEST_F(QueryTest, EmptyResultHasNoRowsAndEmptyTexts) {
     Query q(dir.path());
-    q.setText("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"Z%\") UNION SELECT lat,rus FROM ruslatx.dbf "
-              "WHERE UPPER(lat) LIKE (\"Z%\") ORDER BY lat");
+    q.setText(
+        "SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE (\"Z%\") UNION SELECT lat,rus FROM "
+        "ruslatx.dbf "
+        "WHERE UPPER(lat) LIKE (\"Z%\") ORDER BY lat");
     q.open();
     EXPECT_EQ(q.recordCount(), 0u);
     EXPECT_TRUE(q.atBeginning());
@@ -167,7 +202,8 @@ TEST_F(QueryTest, TextIsKeptAsLines) {
 TEST_F(QueryTest, FailuresLeaveTheQueryClosed) {
     Query q(dir.path());
     std::filesystem::remove(dir / "proverbx.dbf");
-    q.setText("SELECT lat,rus FROM proverb.dbf UNION SELECT lat,rus FROM proverbx.dbf ORDER BY lat");
+    q.setText(
+        "SELECT lat,rus FROM proverb.dbf UNION SELECT lat,rus FROM proverbx.dbf ORDER BY lat");
     try {
         q.open();
         FAIL();
@@ -196,7 +232,8 @@ TEST_F(QueryTest, ObserverHearsEveryReplacedResult) {
     q.close();
     q.setText("SELECT lat,rus FROM nosuch.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat");
     EXPECT_THROW(q.open(), EngineError);
-    EXPECT_EQ(log.heard, (std::vector<std::string>{"before", "open", "before", "closed", "before", "closed"}));
+    EXPECT_EQ(log.heard,
+              (std::vector<std::string>{"before", "open", "before", "closed", "before", "closed"}));
     q.setObserver(nullptr);
     q.close();
     EXPECT_EQ(log.heard.size(), 6u);

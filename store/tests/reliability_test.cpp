@@ -1,8 +1,8 @@
 // Rows kept through faults: a writer killed at random moments, two writers at once, and damaged or
 // unusual table files, which give a clear error or a correct read and never a crash or a huge
 // allocation.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,11 +16,11 @@
 #include <random>
 #include <thread>
 
+#include "fixture.h"
 #include "store/dbf_header.h"
 #include "store/dbf_image.h"
 #include "store/dbf_writer.h"
 #include "store/engine_error.h"
-#include "fixture.h"
 #include "store/memory_limit.h"
 #include "store/query.h"
 #include "store/table.h"
@@ -58,8 +58,8 @@ std::string rowText(int writer, int n) {
 
 // What work returns, run in a child process that has 20 s and, unless sanitized, 256 MB of data, so
 // that a hang, an abort or an allocation sized by a file fails the test rather than the machine. A
-// child that ends otherwise gives "signal N" or "uncaught: what". Sanitizer runtimes reserve address
-// space beyond any such limit, so under them the limit is left off.
+// child that ends otherwise gives "signal N" or "uncaught: what". Sanitizer runtimes reserve
+// address space beyond any such limit, so under them the limit is left off.
 std::string inChild(const std::function<std::string()>& work) {
     int out[2];
     if (pipe(out) != 0) return "no pipe";
@@ -303,7 +303,8 @@ TEST(ReadersAndAWriter, ReadingWhileAnotherProgramPostsNeverFails) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
     while (std::chrono::steady_clock::now() < until) {
         Query q(dir.path());
-        q.setText("SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat");
+        q.setText(
+            "SELECT lat,rus FROM ruslat.dbf UNION SELECT lat,rus FROM ruslatx.dbf ORDER BY lat");
         ASSERT_NO_THROW(q.open()) << "after " << reads << " reads";
         ASSERT_GE(q.recordCount(), lastQuery);
         lastQuery = q.recordCount();
@@ -318,7 +319,7 @@ TEST(ReadersAndAWriter, ReadingWhileAnotherProgramPostsNeverFails) {
 }
 
 class BadInput : public ::testing::Test {
-protected:
+  protected:
     // A record of LAT C 10 and RUS C 8: the flag byte and both texts, blank-padded.
     static std::string record(char flag, std::string lat, std::string rus) {
         std::string r(1, flag);

@@ -1,19 +1,20 @@
 // The table object: browsing, the editing states, and writes that reach the disk at once.
-#include <gtest/gtest.h>
+#include "store/table.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <utility>
 
+#include "fixture.h"
 #include "store/dbf_header.h"
 #include "store/dbf_image.h"
 #include "store/dbf_writer.h"
 #include "store/engine_error.h"
-#include "fixture.h"
 #include "store/query.h"
-#include "store/table.h"
 
 namespace store {
 namespace {
@@ -22,10 +23,11 @@ using testing::cp;
 using testing::utf;
 
 class TableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::writeTable(dir.path(), "ruslat.dbf", {{"aqua, ae f", "вода"}}, 60, 120);
-        testing::writeTable(dir.path(), "ruslatx.dbf", {{"domus, us f", "дом"}, {"via, ae f", "дорога"}});
+        testing::writeTable(dir.path(), "ruslatx.dbf",
+                            {{"domus, us f", "дом"}, {"via, ae f", "дорога"}});
         table.setName("ruslatx");
         table.open();
     }
@@ -44,8 +46,8 @@ protected:
     size_t searchCount(const std::string& word) {
         Query q(dir.path());
         q.setText("SELECT lat,rus FROM ruslat.dbf WHERE UPPER(lat) LIKE UPPER(\"" + word +
-                  "%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"" + word +
-                  "%\") ORDER BY lat");
+                  "%\") UNION SELECT lat,rus FROM ruslatx.dbf WHERE UPPER(lat) LIKE UPPER(\"" +
+                  word + "%\") ORDER BY lat");
         q.open();
         return q.recordCount();
     }
@@ -78,7 +80,8 @@ TEST_F(TableTest, AppendedRowIsOnDiskAndFoundByTheNextStatement) {
     EXPECT_EQ(searchCount("ignis"), 0u);  // not before it is posted
     table.post();
     EXPECT_EQ(table.state(), Table::State::Browse);
-    EXPECT_EQ(onDisk(), (std::vector<std::string>{"domus, us f|дом", "via, ae f|дорога", "ignis, is m|огонь"}));
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"domus, us f|дом", "via, ae f|дорога",
+                                                  "ignis, is m|огонь"}));
     EXPECT_EQ(searchCount("ignis"), 1u);
 }
 
@@ -136,7 +139,8 @@ TEST_F(TableTest, TextLongerThanTheFieldIsRefused) {
         table.setFieldText(0, std::string(46, 'a'));
         FAIL();
     } catch (const EngineError& e) {
-        EXPECT_EQ(utf(e.what()), "Таблица \"ruslatx.dbf\": значение длиннее поля LAT (45 символов).");
+        EXPECT_EQ(utf(e.what()),
+                  "Таблица \"ruslatx.dbf\": значение длиннее поля LAT (45 символов).");
     }
     EXPECT_EQ(table.fieldText(0), std::string(45, 'a'));
 }
@@ -166,7 +170,8 @@ TEST_F(TableTest, ALockHeldByAnotherProgramFailsThePostAndKeepsTheRow) {
         table.post();
         ADD_FAILURE() << "posted under another program's lock";
     } catch (const EngineError& e) {
-        EXPECT_EQ(utf(e.what()), "Таблица \"ruslatx.dbf\": таблица заблокирована другой программой.");
+        EXPECT_EQ(utf(e.what()),
+                  "Таблица \"ruslatx.dbf\": таблица заблокирована другой программой.");
     }
     EXPECT_EQ(table.state(), Table::State::Insert);
     EXPECT_EQ(onDisk().size(), 2u);
@@ -295,7 +300,7 @@ TEST(TableLayouts, NewRowsHoldEmptyValuesInEveryFieldsOwnLayout) {
 
 // Logs what an observer is told, with the row count the table shows at that moment.
 class Log : public Table::Observer {
-public:
+  public:
     explicit Log(const Table& t) : table(t) {}
     void rowAboutToBeInserted(size_t row) override { add("+" + std::to_string(row)); }
     void rowInserted() override { add("+"); }
@@ -305,7 +310,7 @@ public:
     void rowsReset() override { add("~"); }
     std::string take() { return std::exchange(events, ""); }
 
-private:
+  private:
     void add(const std::string& e) { events += e + "@" + std::to_string(table.rowCount()) + " "; }
     const Table& table;
     std::string events;

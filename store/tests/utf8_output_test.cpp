@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "fixture.h"
 #include "store/cp1251.h"
 #include "store/engine_error.h"
-#include "fixture.h"
 
 namespace store {
 namespace {

@@ -1,12 +1,13 @@
 // The proverb pick: text layout, repeatability, a uniform draw, and the main table only.
+#include "ticker/proverb_pick.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "store/tests/fixture.h"
-#include "ticker/proverb_pick.h"
 #include "store/table.h"
+#include "store/tests/fixture.h"
 
 namespace ticker {
 namespace {
@@ -22,10 +23,13 @@ TEST(ProverbPick, TextOfEmptyOneRowAndManyRowTables) {
     EXPECT_EQ(pickProverb(proverbs, 1234), "  [  ]");
     proverbs.close();
 
-    store::testing::writeTable(dir.path(), "proverb.dbf", {{"Festina lente", "Поспешай медленно"}}, 150, 250);
-    store::testing::writeTable(dir.path(), "proverbx.dbf", {{"Amicus Plato", "Платон мне друг"}}, 150, 250);
+    store::testing::writeTable(dir.path(), "proverb.dbf", {{"Festina lente", "Поспешай медленно"}},
+                               150, 250);
+    store::testing::writeTable(dir.path(), "proverbx.dbf", {{"Amicus Plato", "Платон мне друг"}},
+                               150, 250);
     proverbs.open();
-    for (uint32_t ms : {0u, 1u, 86399999u}) EXPECT_EQ(utf(pickProverb(proverbs, ms)), "Поспешай медленно  [ Festina lente ]");
+    for (uint32_t ms : {0u, 1u, 86399999u})
+        EXPECT_EQ(utf(pickProverb(proverbs, ms)), "Поспешай медленно  [ Festina lente ]");
 }
 
 TEST(ProverbPick, SameMillisecondSameRow) {
@@ -35,7 +39,8 @@ TEST(ProverbPick, SameMillisecondSameRow) {
 }
 
 TEST(ProverbPick, DrawIsUniformOverSeeds) {
-    // Chi-square over 20 rows and 200,000 consecutive seeds; 19 degrees of freedom, bound at p = 0.001.
+    // Chi-square over 20 rows and 200,000 consecutive seeds; 19 degrees of freedom, bound at p =
+    // 0.001.
     const size_t rows = 20, draws = 200000;
     std::vector<double> counts(rows, 0);
     for (uint32_t ms = 0; ms < draws; ++ms) counts[pickRow(ms, rows)] += 1;
