@@ -15,6 +15,7 @@
 #include "forms/forms_index.h"
 #include "forms/reading_start.h"
 #include "store/tests/fixture.h"
+#include "ui/tests/mouse.h"
 
 using store::testing::cp;
 
@@ -33,13 +34,7 @@ QStringList rowTexts(QTreeWidget* list, int column) {
     return texts;
 }
 
-// A double click as a person makes it: a click, then the second press that the view reads as a
-// double click.
-void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                 QPoint at) {
-    QTest::mouseClick(viewport, button, modifiers, at);
-    QTest::mouseDClick(viewport, button, modifiers, at);
-}
+using mouse::doubleClick;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "shell/windows.h"
 #include "store/tests/fixture.h"
 #include "ui/tests/keys.h"
+#include "ui/tests/mouse.h"
 
 using store::testing::cp;
 
@@ -24,13 +25,7 @@ namespace {
 
 using keys::type;
 
-// A double click as a person makes it: a click, then the second press that the view reads as a
-// double click.
-void doubleClick(QWidget* viewport, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                 QPoint at) {
-    QTest::mouseClick(viewport, button, modifiers, at);
-    QTest::mouseDClick(viewport, button, modifiers, at);
-}
+using mouse::doubleClick;
 
 }  // namespace
 
