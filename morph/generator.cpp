@@ -49,14 +49,6 @@ std::vector<Form> phraseForms(const std::vector<Form>& head, const Phrase& phras
     return result;
 }
 
-Tag infinitive(Tense tense, Voice voice) {
-    Tag t;
-    t.kind = FormKind::Infinitive;
-    t.tense = tense;
-    t.voice = voice;
-    return t;
-}
-
 // The forms made with sum and with esse or iri, for the paradigm: the perfect passive (or the
 // deponent's perfect) "amatus sum", and the infinitives "amatum esse", "amaturum esse",
 // "amatum iri". They are words of two, so the analyser never meets them.
@@ -95,14 +87,17 @@ void addPeriphrastic(const std::vector<StemUse>& stems, std::vector<Form>& forms
                                          finiteForm(slot % 3 + 1, n, sumTenses[t].first,
                                                     sumTenses[t].second, kind.perfect)});
                     }
-                forms.push_back({use.stem + "um esse", infinitive(Tense::Perf, kind.perfect)});
+                forms.push_back({use.stem + "um esse",
+                                 nonFinite(FormKind::Infinitive, Tense::Perf, kind.perfect)});
             }
             if (future)
-                forms.push_back({use.stem + "urum esse",
-                                 infinitive(Tense::Fut, kind.perfect == Voice::None ? Voice::None
-                                                                                    : Voice::Act)});
+                forms.push_back(
+                    {use.stem + "urum esse",
+                     nonFinite(FormKind::Infinitive, Tense::Fut,
+                               kind.perfect == Voice::None ? Voice::None : Voice::Act)});
             if (kind.futurePassive)
-                forms.push_back({use.stem + "um iri", infinitive(Tense::Fut, Voice::Pass)});
+                forms.push_back({use.stem + "um iri",
+                                 nonFinite(FormKind::Infinitive, Tense::Fut, Voice::Pass)});
         }
 }
 

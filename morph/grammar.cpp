@@ -225,4 +225,13 @@ Tag finiteForm(int person, Number n, Tense tense, Mood m, Voice v) {
     return t;
 }
 
+Tag nonFinite(FormKind kind, Tense tense, Voice voice, Case c) {
+    Tag t;
+    t.kind = kind;
+    t.tense = tense;
+    t.voice = voice;
+    t.grammaticalCase = c;
+    return t;
+}
+
 }  // namespace morph

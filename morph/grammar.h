@@ -63,5 +63,7 @@ std::vector<std::string> describeAll(const std::vector<Tag>& tags);
 Tag caseForm(Case c, Number n);
 Tag genderedForm(Case c, Number n, Gender g);
 Tag finiteForm(int person, Number n, Tense t, Mood m, Voice v);
+// Infinitives, gerunds, supines (the case for those that have one).
+Tag nonFinite(FormKind kind, Tense tense, Voice voice, Case c = Case::None);
 
 }  // namespace morph

@@ -23,15 +23,6 @@ EndingTable verbForms(std::initializer_list<Row> rows) {
     return t;
 }
 
-Tag nonFinite(FormKind kind, Tense tense, Voice voice, Case c = Case::None) {
-    Tag t;
-    t.kind = kind;
-    t.tense = tense;
-    t.voice = voice;
-    t.grammaticalCase = c;
-    return t;
-}
-
 void addInfinitive(EndingTable& t, const char* text, Tense tense, Voice voice) {
     addForm(t, text, nonFinite(FormKind::Infinitive, tense, voice));
 }

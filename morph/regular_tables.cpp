@@ -244,14 +244,6 @@ const Conjugation kConjugations[] = {
      "i ite", "ire imini", "ito itote iunto", "itor iuntor", "iens", "ient", "iend"},
 };
 
-Tag nonFinite(FormKind kind, Tense tense, Voice voice) {
-    Tag t;
-    t.kind = kind;
-    t.tense = tense;
-    t.voice = voice;
-    return t;
-}
-
 EndingTable participleTable(const std::string& nominative, const std::string& stem) {
     EndingTable table;
     for (Gender g : {Gender::M, Gender::F, Gender::N}) {

@@ -9,15 +9,14 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "morph/lexicon.h"
 #include "store/cp1251.h"
-#include "store/engine_error.h"
 #include "store/utf8_output.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -147,16 +146,5 @@ int run(const Arguments& args) {
 int main(int argc, char** argv) {
     std::optional<Arguments> args = parseArguments(argc, argv);
     if (!args) return 1;
-    try {
-        return run(*args);
-    } catch (const store::EngineError& e) {
-        std::cerr << store::cp1251::toUtf8(e.what()) << "\n";
-        return 1;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "Недостаточно памяти.\n";
-        return 1;
-    } catch (const std::exception& e) {
-        std::cerr << "Ошибка: " << e.what() << "\n";
-        return 1;
-    }
+    return command_line::reportingErrors([&] { return run(*args); }, "Недостаточно памяти.");
 }

@@ -6,13 +6,12 @@
 
 #include <cstring>
 #include <iostream>
-#include <new>
 #include <optional>
 
 #include "store/cp1251.h"
-#include "store/engine_error.h"
 #include "store/query.h"
 #include "store/utf8_output.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -58,20 +57,13 @@ void printRows(const store::ResultSet& result) {
 int main(int argc, char** argv) {
     std::optional<Arguments> args = parseArguments(argc, argv);
     if (!args) return 1;
-    try {
-        store::Query query(args->folder);
-        query.setText(store::cp1251::fromUtf8(args->statement));
-        query.open();
-        printRows(query.result());
-    } catch (const store::EngineError& e) {
-        std::cerr << store::cp1251::toUtf8(e.what()) << "\n";
-        return 1;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "Недостаточно памяти для выполнения оператора.\n";
-        return 1;
-    } catch (const std::exception& e) {
-        std::cerr << "Ошибка: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return command_line::reportingErrors(
+        [&] {
+            store::Query query(args->folder);
+            query.setText(store::cp1251::fromUtf8(args->statement));
+            query.open();
+            printRows(query.result());
+            return 0;
+        },
+        "Недостаточно памяти для выполнения оператора.");
 }
