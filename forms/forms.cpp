@@ -58,7 +58,6 @@ void TF_forms::makeControls() {
     M_forms = new QPlainTextEdit(this);
     M_forms->setObjectName(QStringLiteral("M_forms"));
     M_forms->setGeometry(8, 218, 604, 272);
-    M_forms->setFont(ui::pixelFont(QStringLiteral("Courier New"), 13));
     M_forms->setReadOnly(true);
     M_forms->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     M_forms->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -87,6 +86,11 @@ void TF_forms::showEntry(const std::string& lat) {
 }
 
 void TF_forms::showEvent(QShowEvent* event) {
+    // The paradigm's fixed-width font is loaded when the window is first shown, not at start-up.
+    if (!paradigmFontSet_) {
+        paradigmFontSet_ = true;
+        M_forms->setFont(ui::pixelFont(QStringLiteral("Courier New"), 13));
+    }
     if (readingsStale_) fillReadings();
     QWidget::showEvent(event);
 }

@@ -65,4 +65,5 @@ class TF_forms : public QWidget {
     forms::Source& source_;
     std::string phrase_;          // the last Latin key phrase
     bool readingsStale_ = false;  // phrase_ changed while the window was hidden
+    bool paradigmFontSet_ = false;
 };

@@ -14,7 +14,7 @@ TF_splash::TF_splash(QWidget* parent)
       Image1(new QLabel(this)) {
     ui::setUpForm(this, "F_splash", "Sermovox", {300, 150});
     Image1->setObjectName("Image1");
-    Image1->setPixmap(QPixmap(reference::embeddedPath("splash.bmp")));
+    Image1->setPixmap(QPixmap::fromImage(reference::embeddedImage("splash.bmp", "bmp")));
     Image1->setGeometry(0, 0, 300, 150);
     ui::centreOnScreen(this);
     show();

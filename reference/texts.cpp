@@ -3,6 +3,7 @@
 #include "texts.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <string_view>
 
 #include "ui/qtext.h"
@@ -23,6 +24,12 @@ QString embeddedText(const QString& name) {
     QByteArray bytes = file.readAll();
     if (bytes.endsWith('\n')) bytes.chop(1);
     return qtext::toQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QImage embeddedImage(const QString& name, const char* format) {
+    QImageReader reader(embeddedPath(name), format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace reference

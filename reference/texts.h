@@ -3,6 +3,7 @@
 // splash picture and the program icons.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace reference {
@@ -14,5 +15,9 @@ QString embeddedPath(const QString& name);
 // The text of an embedded text file, read as Windows-1251 bytes. The file's final line break ends
 // its last line and does not add an empty one.
 QString embeddedText(const QString& name);
+
+// An embedded picture, read by Qt's own decoder of the format named ("png", "bmp"). The format is
+// not guessed: guessing asks every image plugin, and so loads all their libraries at start-up.
+QImage embeddedImage(const QString& name, const char* format);
 
 }  // namespace reference

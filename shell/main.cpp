@@ -89,10 +89,9 @@ QStringList latinLetterItems() {
 }  // namespace
 
 TF_main::TF_main(const std::filesystem::path& dataFolder, QWidget* parent)
-    : TF_main(dataFolder, nullptr, parent) {}
+    : TF_main(dataFolder, ReadAhead{}, parent) {}
 
-TF_main::TF_main(const std::filesystem::path& dataFolder,
-                 const std::function<store::ResultSet()>& startListing, QWidget* parent)
+TF_main::TF_main(const std::filesystem::path& dataFolder, const ReadAhead& ahead, QWidget* parent)
     : QWidget(parent), Query(dataFolder), T_proverb(dataFolder), dataFolder_(dataFolder) {
     setWindowTitle(QStringLiteral("Sermovox v 1.2"));
     setFont(ui::pixelFont("MS Sans Serif", 11));
@@ -102,12 +101,15 @@ TF_main::TF_main(const std::filesystem::path& dataFolder,
 
     // The stored components open in layout order; a table that cannot be opened ends the making.
     Query.setText(search::kStartStatement);
-    if (startListing)
-        Query.open(startListing());
+    if (ahead.startListing)
+        Query.open(ahead.startListing());
     else
         Query.open();
-    T_proverb.setName("proverb.dbf");
-    T_proverb.open();
+    T_proverb.setName(ticker::kProverbTable);
+    if (ahead.proverbs)
+        T_proverb.open(ahead.proverbs());
+    else
+        T_proverb.open();
     Timer->start();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TF_main::onFocusWindowChanged);
@@ -175,12 +177,14 @@ void TF_main::makeButtonPanel() {
 void TF_main::makeGrid() {
     DataSource1 = new ResultModel(Query, this);
     DBGrid = new ResultGrid(this);
+    // The header's font first: the header measures its sections in the bold of its font, and would
+    // otherwise load the bold of the grid's font for nothing.
+    DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     DBGrid->setFont(ui::pixelFont("Times New Roman", 13));
     DBGrid->setResultModel(DataSource1);
     // Every new or closed list puts the grid and the navigator on the statement's current row; the
     // grid has reset itself first (it was connected first).
     connect(DataSource1, &QAbstractItemModel::modelReset, this, &TF_main::syncGridToQuery);
-    DBGrid->horizontalHeader()->setFont(ui::pixelFont("MS Sans Serif", 11));
     connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onGridRowChanged(current.row()); });
 }

@@ -31,13 +31,19 @@ class TF_main : public QWidget {
     Q_OBJECT
 
   public:
+    // What the window opens as it is made, read beforehand (start-up reads them on a thread of its
+    // own): each gives the result, or throws the engine's error of reading it.
+    struct ReadAhead {
+        std::function<store::ResultSet()> startListing;  // Query's stored statement, run
+        std::function<store::Table::Contents()> proverbs;
+    };
+
     // Makes the window over the tables of dataFolder: opens Query on the whole dictionary and
     // T_proverb on "proverb.dbf". Throws store::EngineError when a table cannot be opened.
     explicit TF_main(const std::filesystem::path& dataFolder, QWidget* parent = nullptr);
-    // The same, with Query's stored statement already run: startListing gives its result, or throws
-    // the engine's error of running it.
-    TF_main(const std::filesystem::path& dataFolder,
-            const std::function<store::ResultSet()>& startListing, QWidget* parent = nullptr);
+    // The same, with what was read ahead.
+    TF_main(const std::filesystem::path& dataFolder, const ReadAhead& ahead,
+            QWidget* parent = nullptr);
     ~TF_main() override;
 
     // Controls, named as the window has always named them.

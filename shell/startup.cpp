@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <memory>
 
 #include "editor/edit.h"
@@ -16,34 +17,61 @@
 #include "reference/help.h"
 #include "reference/splash.h"
 #include "reference/tch.h"
+#include "reference/texts.h"
 #include "result_grid.h"
 #include "search/statements.h"
 #include "store/query.h"
 #include "store/sql_executor.h"
 #include "store/sql_parser.h"
+#include "ticker/proverb_pick.h"
 #include "ui/fonts.h"
 #include "ui/qt_russian.h"
 #include "windows.h"
 
 namespace startup {
 
+namespace {
+
+// Runs read and keeps its result, or its error, for the main thread.
+template <typename T, typename Read>
+void keep(std::promise<T>& result, Read read) {
+    try {
+        result.set_value(read());
+    } catch (...) {
+        result.set_exception(std::current_exception());
+    }
+}
+
+}  // namespace
+
 Groundwork::Groundwork(const std::filesystem::path& dataFolder)
-    : startListing_(std::async(std::launch::async, [dataFolder] {
+    : startListingResult_(startListing_.get_future()),
+      proverbsResult_(proverbs_.get_future()),
+      thread_([this, dataFolder] {
           // Reading the font configuration takes a while on first use; Qt finds it read.
           FcInit();
-          // The statement's text as the main window's Query holds it, run as Query::open runs it.
-          store::Query query(dataFolder);
-          query.setText(search::kStartStatement);
-          return store::sql::execute(store::sql::parse(query.text()), dataFolder);
-      })) {}
+          keep(startListing_, [&] {
+              // The statement's text as the main window's Query holds it, run as Query::open runs
+              // it.
+              store::Query query(dataFolder);
+              query.setText(search::kStartStatement);
+              return store::sql::execute(store::sql::parse(query.text()), dataFolder);
+          });
+          keep(proverbs_, [&] { return store::Table::read(dataFolder, ticker::kProverbTable); });
+      }) {}
 
-store::ResultSet Groundwork::takeStartListing() { return startListing_.get(); }
+Groundwork::~Groundwork() { thread_.join(); }
+
+store::ResultSet Groundwork::takeStartListing() { return startListingResult_.get(); }
+
+store::Table::Contents Groundwork::takeProverbs() { return proverbsResult_.get(); }
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Sermovox"));
     fonts::installSubstitutes();
     qt_russian::install();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/reference/icons/sermovox-48.png")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(reference::embeddedImage("icons/sermovox-48.png", "png"))));
 }
 
 namespace {
@@ -57,10 +85,12 @@ void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork
     splash->repaint();
     QApplication::processEvents();
 
-    if (groundwork)
-        F_main = new TF_main(dataFolder, [groundwork] { return groundwork->takeStartListing(); });
-    else
-        F_main = new TF_main(dataFolder);
+    TF_main::ReadAhead ahead;
+    if (groundwork) {
+        ahead.startListing = [groundwork] { return groundwork->takeStartListing(); };
+        ahead.proverbs = [groundwork] { return groundwork->takeProverbs(); };
+    }
+    F_main = new TF_main(dataFolder, ahead);
     F_tch = new TF_tch;
     F_about = new TF_about;
     F_help = new TF_help;

@@ -7,28 +7,35 @@
 
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include "store/result_set.h"
+#include "store/table.h"
 
 namespace startup {
 
-// Work that needs no window, begun on a thread of its own before the application object is made,
-// so that it runs while Qt loads its libraries and connects to the display: the font configuration
-// is read, and the main window's stored statement (the whole dictionary) is run over the tables of
-// the data folder. The windows are made on the main thread as ever; the main window takes the
-// statement's result, or its error, from here.
+// Work that needs no window, done on a thread of its own begun before the application object is
+// made, so that it runs while Qt loads its libraries and connects to the display: the font
+// configuration is read, the main window's stored statement (the whole dictionary) is run over the
+// tables of the data folder, and the proverb table is read. The windows are made on the main thread
+// as ever; the main window takes the results, or their errors, from here.
 class Groundwork {
   public:
     explicit Groundwork(const std::filesystem::path& dataFolder);
+    ~Groundwork();
     Groundwork(const Groundwork&) = delete;
     Groundwork& operator=(const Groundwork&) = delete;
 
-    // The result of the main window's stored statement, once; throws the engine's error of running
-    // it.
+    // What the main window opens, each once; each throws the engine's error of reading it.
     store::ResultSet takeStartListing();
+    store::Table::Contents takeProverbs();
 
   private:
-    std::future<store::ResultSet> startListing_;
+    std::promise<store::ResultSet> startListing_;
+    std::promise<store::Table::Contents> proverbs_;
+    std::future<store::ResultSet> startListingResult_;
+    std::future<store::Table::Contents> proverbsResult_;
+    std::thread thread_;
 };
 
 // Readies the application object; call once, right after it is made.
@@ -38,7 +45,7 @@ void prepareApplication();
 // benchmark's figures and the tests without it) F_forms with the index of forms over the tables of
 // dataFolder, and destroys the splash, also when making a window fails: the failure
 // (store::EngineError when a table cannot be opened) then reaches the caller with the splash gone.
-// With groundwork, the main window takes its first listing from there.
+// With groundwork, the main window takes its first listing and the proverbs from there.
 enum class Forms { Made, LeftOut };
 void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork = nullptr,
                  Forms forms = Forms::Made);

@@ -26,15 +26,20 @@ void Table::open() {
     load(std::nullopt);
 }
 
-void Table::load(std::optional<uint32_t> keepRow) {
-    const std::string tooLarge = dbf::tableMessage(fileName_, dbf::kTableTooLarge);
-    dbf::RowReader reader(path());
+void Table::open(Contents contents) {
+    if (isOpen()) return;
+    adopt(std::move(contents), 0);
+}
+
+Table::Contents Table::read(const std::filesystem::path& folder, std::string_view name) {
+    const std::string fileName = tableFileName(name);
+    const std::string tooLarge = dbf::tableMessage(fileName, dbf::kTableTooLarge);
+    dbf::RowReader reader(folder / fileName);
     const dbf::Header& header = reader.header();
     // Each row shown keeps a copy of its record; what that takes is known before any is read.
     requireMemory(uint64_t{header.recordCount} * (sizeof(Row) + header.recordLength + 32),
                   tooLarge);
-    std::vector<Row> rows;
-    size_t current = 0;
+    Contents contents;
     withMemoryMessage(
         [&] {
             uint32_t number = 0;
@@ -43,16 +48,36 @@ void Table::load(std::optional<uint32_t> keepRow) {
                 for (size_t r = 0; r < count; ++r, ++number) {
                     std::string_view record(records + r * header.recordLength, header.recordLength);
                     if (record[0] == static_cast<char>(dbf::kDeletedFlag)) continue;
-                    if (keepRow && *keepRow == number) current = rows.size();
-                    rows.push_back({number, std::string(record)});
+                    contents.rows_.push_back({number, std::string(record)});
                 }
             }
         },
         tooLarge);
+    contents.header_ = header;
+    contents.read_ = {header.headerLength, header.recordLength, header.recordCount,
+                      reader.identity()};
+    return contents;
+}
+
+void Table::load(std::optional<uint32_t> keepRow) {
+    Contents contents = read(folder_, fileName_);
+    size_t current = 0;
+    if (keepRow) {
+        // Rows are in file order: the kept row, if it is still there, is found by halving.
+        auto at =
+            std::lower_bound(contents.rows_.begin(), contents.rows_.end(), *keepRow,
+                             [](const Row& row, uint32_t number) { return row.number < number; });
+        if (at != contents.rows_.end() && at->number == *keepRow)
+            current = static_cast<size_t>(at - contents.rows_.begin());
+    }
+    adopt(std::move(contents), current);
+}
+
+void Table::adopt(Contents contents, size_t current) {
     if (observer_) observer_->rowsAboutToBeReset();
-    header_ = header;
-    read_ = {header.headerLength, header.recordLength, header.recordCount, reader.identity()};
-    rows_ = std::move(rows);
+    header_ = contents.header_;
+    read_ = contents.read_;
+    rows_ = std::move(contents.rows_);
     state_ = State::Browse;
     modified_ = false;
     current_ = current;

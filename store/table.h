@@ -46,6 +46,12 @@ class Table {
 
     // Reads the table. On failure it stays closed and the engine's error is thrown.
     void open();
+    // What open() reads, read without a table object, so that it can be done ahead on another
+    // thread: the rows of the table file name of folder. Throws the engine's error as open() does.
+    class Contents;
+    static Contents read(const std::filesystem::path& folder, std::string_view name);
+    // Opens with contents read before from this table's file; does nothing while open.
+    void open(Contents contents);
     // Drops a change or a new row that was not posted.
     void close();
     bool isOpen() const { return state_ != State::Inactive; }
@@ -98,6 +104,7 @@ class Table {
     void requireBrowse() const;
     void checkBrowseMode();
     void load(std::optional<uint32_t> keepRow);
+    void adopt(Contents contents, size_t current);
     void startNewRow(size_t at);
     void eraseRow(size_t at);
     std::filesystem::path path() const { return folder_ / fileName_; }
@@ -114,6 +121,13 @@ class Table {
     std::string buffer_;  // the current row's record while editing or inserting
     bool modified_ = false;
     Observer* observer_ = nullptr;
+};
+
+class Table::Contents {
+    friend class Table;
+    dbf::Header header_;
+    dbf::ReadState read_;
+    std::vector<Row> rows_;
 };
 
 }  // namespace store

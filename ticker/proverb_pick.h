@@ -12,6 +12,9 @@ class Table;
 
 namespace ticker {
 
+// The table the proverbs are picked from.
+inline constexpr const char* kProverbTable = "proverb.dbf";
+
 // Milliseconds since midnight, UTC: the seed of every pick.
 uint32_t utcMillisecondsOfDay();
 

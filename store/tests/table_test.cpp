@@ -52,6 +52,14 @@ class TableTest : public ::testing::Test {
         return q.recordCount();
     }
 
+    // Another table object on the same file stands for another program.
+    void other(const std::function<void(Table&)>& change) {
+        Table t(dir.path());
+        t.setName("ruslatx");
+        t.open();
+        change(t);
+    }
+
     void type(const std::string& lat, const std::string& rus) {
         table.setFieldText(*table.fieldIndex("LAT"), cp(lat));
         table.setFieldText(*table.fieldIndex("RUS"), cp(rus));
@@ -70,6 +78,28 @@ TEST_F(TableTest, OpensByNameAndReadsFieldsByNumber) {
     EXPECT_EQ(utf(table.fieldText(1)), "дорога");
     EXPECT_THROW(table.fieldText(2), EngineError);
     EXPECT_THROW(table.setName("proverbx"), EngineError);  // only while closed
+}
+
+TEST_F(TableTest, ContentsReadAheadOpenTheTableAsItsOwnReadingWould) {
+    Table::Contents contents = Table::read(dir.path(), "ruslatx");
+    // Another program changes the file after the reading ahead and before the table opens.
+    other([](Table& t) {
+        t.edit();
+        t.setFieldText(1, cp("дом, здание"));
+        t.post();
+    });
+    Table ahead(dir.path());
+    ahead.setName("ruslatx");
+    ahead.open(std::move(contents));
+    EXPECT_EQ(ahead.recordCount(), 2u);
+    EXPECT_EQ(utf(ahead.fieldText(1)), "дом");  // as it was read
+    // The writes check the file against what was read, as after open().
+    ahead.edit();
+    ahead.setFieldText(1, cp("жилище"));
+    EXPECT_THROW(ahead.post(), EngineError);
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"domus, us f|дом, здание", "via, ae f|дорога"}));
+
+    EXPECT_THROW(Table::read(dir.path(), "proverbx"), EngineError);
 }
 
 TEST_F(TableTest, AppendedRowIsOnDiskAndFoundByTheNextStatement) {
@@ -183,13 +213,6 @@ TEST_F(TableTest, ALockHeldByAnotherProgramFailsThePostAndKeepsTheRow) {
 }
 
 TEST_F(TableTest, ARowAnotherProgramChangedSinceItWasReadIsNeverWritten) {
-    // Another table object on the same file stands for another program.
-    auto other = [this](const std::function<void(Table&)>& change) {
-        Table t(dir.path());
-        t.setName("ruslatx");
-        t.open();
-        change(t);
-    };
     struct Case {
         const char* name;
         std::function<void()> meanwhile;
