@@ -11,8 +11,9 @@
 // First, on the shipped tables, under an Xvfb server of its own with the xcb platform (skipped when
 // Xvfb is not installed): the time from just before the process is spawned until the main window is
 // shown (its first paint on the X server finished), against a process that shows a bare QWidget of
-// the main window's size the same way. The two alternate, K times each (--shown-runs, 15 by
-// default).
+// the main window's size the same way, and against the floor of a process that makes and shows the
+// main window alone (no splash, no other window). The three alternate, K times each (--shown-runs,
+// 15 by default).
 //
 // Then, for two sets of tables (the shipped ones, and a synthetic dictionary of N rows, 1,000,000
 // by default, with the shipped proverbs), it starts a fresh process K times. Each process does what
@@ -170,6 +171,33 @@ int child(int argc, char** argv, const fs::path& folder, bool shownOnly) {
     report["made_ns"] = std::to_string(madeNs);
     report["hwm_kb"] = std::to_string(peakRssKb());
     startup::destroyWindows();
+    printReport(report);
+    return result;
+}
+
+// The floor: the main window alone, made as the program makes it (groundwork, application readied,
+// the same read-ahead), but without the splash and the four other windows, shown the same way. What
+// it takes over the bare window is what the main window itself costs.
+int mainAloneChild(int argc, char** argv, const fs::path& folder) {
+    startup::Groundwork groundwork(folder);
+    QApplication app(argc, argv);
+    long long appNs = nowNs();
+    startup::prepareApplication();
+    TF_main::ReadAhead ahead{[&] { return groundwork.takeStartListing(); },
+                             [&] { return groundwork.takeProverbs(); }};
+    auto window = std::make_unique<TF_main>(folder, ahead);
+    std::map<std::string, std::string> report;
+    report["app_ns"] = std::to_string(appNs);
+    report["made_ns"] = std::to_string(nowNs());
+    FirstPaint shown([&] {
+        report["shown_ns"] = std::to_string(nowNs());
+        QApplication::quit();
+    });
+    window->installEventFilter(&shown);
+    window->show();
+    window->activateWindow();
+    int result = QApplication::exec();
+    window.reset();
     printReport(report);
     return result;
 }
@@ -382,34 +410,38 @@ bool runShownCase(const std::string& self, const fs::path& folder, int runs, dou
         return true;
     }
     // Per peer: the application object made, the windows made, the window shown (after the spawn).
-    std::vector<double> program, bare, programApp, bareApp, programMade, bareMade;
+    struct Peer {
+        std::vector<double> shown, app, made;
+        void add(const Report& r) {
+            shown.push_back(r.msAfterSpawn("shown_ns"));
+            app.push_back(r.msAfterSpawn("app_ns"));
+            made.push_back(r.msAfterSpawn("made_ns"));
+        }
+    } program, mainAlone, bare;
     for (int i = 0; i < runs; ++i) {
-        Report p =
-            spawnChild(self, programArguments("--child-shown", folder, "xcb"), server.display());
-        program.push_back(p.msAfterSpawn("shown_ns"));
-        programApp.push_back(p.msAfterSpawn("app_ns"));
-        programMade.push_back(p.msAfterSpawn("made_ns"));
-        Report b = spawnChild(self, {"--child-bare", "-platform", "xcb"}, server.display());
-        bare.push_back(b.msAfterSpawn("shown_ns"));
-        bareApp.push_back(b.msAfterSpawn("app_ns"));
-        bareMade.push_back(b.msAfterSpawn("made_ns"));
+        program.add(
+            spawnChild(self, programArguments("--child-shown", folder, "xcb"), server.display()));
+        mainAlone.add(spawnChild(self, {"--child-main-alone", folder.string(), "-platform", "xcb"},
+                                 server.display()));
+        bare.add(spawnChild(self, {"--child-bare", "-platform", "xcb"}, server.display()));
     }
-    double ratio = median(program) / median(bare);
+    double ratio = median(program.shown) / median(bare.shown);
     std::printf(
         "main window shown on a real X server (Xvfb %s, xcb), shipped tables, %d runs each:\n",
         server.display().c_str(), runs);
-    auto line = [](const char* peer, const std::vector<double>& shown,
-                   const std::vector<double>& app, const std::vector<double>& made) {
+    auto line = [](const char* peer, const Peer& p) {
         std::printf(
-            "  %-16s  shown: median %6.1f ms  best %6.1f ms  worst %6.1f ms   (application %.1f "
-            "ms, "
-            "windows made %.1f ms)\n",
-            peer, median(shown), *std::min_element(shown.begin(), shown.end()),
-            *std::max_element(shown.begin(), shown.end()), median(app), median(made));
+            "  %-18s  shown: median %6.1f ms  best %6.1f ms  worst %6.1f ms   (application %.1f "
+            "ms, windows made %.1f ms)\n",
+            peer, median(p.shown), *std::min_element(p.shown.begin(), p.shown.end()),
+            *std::max_element(p.shown.begin(), p.shown.end()), median(p.app), median(p.made));
     };
-    line("program", program, programApp, programMade);
-    line("bare Qt window", bare, bareApp, bareMade);
-    std::printf("  program / bare    %.2f\n", ratio);
+    line("program", program);
+    line("main window alone", mainAlone);
+    line("bare Qt window", bare);
+    std::printf("  program / bare      %.2f\n", ratio);
+    std::printf("  main alone / bare   %.2f   (no splash, no other window)\n",
+                median(mainAlone.shown) / median(bare.shown));
     if (targetRatio <= 0) return true;
     bool met = ratio <= targetRatio;
     std::printf("  target: at most %.2f x the bare window: %s\n", targetRatio,
@@ -566,6 +598,8 @@ int main(int argc, char** argv) {
             return child(argc, argv, argv[2], false);
         if (argc >= 3 && std::strcmp(argv[1], "--child-shown") == 0)
             return child(argc, argv, argv[2], true);
+        if (argc >= 3 && std::strcmp(argv[1], "--child-main-alone") == 0)
+            return mainAloneChild(argc, argv, argv[2]);
         if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0) return bareChild(argc, argv);
         return driver(argc, argv);
     } catch (const std::exception& e) {
