@@ -63,7 +63,7 @@ class TF_forms : public QWidget {
     void choose(QTreeWidgetItem* item);
 
     forms::Source& source_;
-    std::string phrase_;          // the last Latin key phrase
-    bool readingsStale_ = false;  // phrase_ changed while the window was hidden
-    bool paradigmFontSet_ = false;
+    std::string phrase_;            // the last Latin key phrase
+    bool readingsStale_ = false;    // phrase_ changed while the window was hidden
+    bool paradigmFontSet_ = false;  // M_forms has its font, set when the window is first shown
 };
