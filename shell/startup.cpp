@@ -62,9 +62,9 @@ Groundwork::Groundwork(const std::filesystem::path& dataFolder)
 
 Groundwork::~Groundwork() { thread_.join(); }
 
-store::ResultSet Groundwork::takeStartListing() { return startListingResult_.get(); }
-
-store::Table::Contents Groundwork::takeProverbs() { return proverbsResult_.get(); }
+TF_main::ReadAhead Groundwork::readAhead() {
+    return {[this] { return startListingResult_.get(); }, [this] { return proverbsResult_.get(); }};
+}
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Sermovox"));
@@ -85,12 +85,7 @@ void makeWindows(const std::filesystem::path& dataFolder, Groundwork* groundwork
     splash->repaint();
     QApplication::processEvents();
 
-    TF_main::ReadAhead ahead;
-    if (groundwork) {
-        ahead.startListing = [groundwork] { return groundwork->takeStartListing(); };
-        ahead.proverbs = [groundwork] { return groundwork->takeProverbs(); };
-    }
-    F_main = new TF_main(dataFolder, ahead);
+    F_main = new TF_main(dataFolder, groundwork ? groundwork->readAhead() : TF_main::ReadAhead{});
     F_tch = new TF_tch;
     F_about = new TF_about;
     F_help = new TF_help;

@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "main.h"
 #include "store/result_set.h"
 #include "store/table.h"
 
@@ -26,9 +27,8 @@ class Groundwork {
     Groundwork(const Groundwork&) = delete;
     Groundwork& operator=(const Groundwork&) = delete;
 
-    // What the main window opens, each once; each throws the engine's error of reading it.
-    store::ResultSet takeStartListing();
-    store::Table::Contents takeProverbs();
+    // What the main window opens, for it to take once as it is made.
+    TF_main::ReadAhead readAhead();
 
   private:
     std::promise<store::ResultSet> startListing_;

@@ -183,9 +183,7 @@ int mainAloneChild(int argc, char** argv, const fs::path& folder) {
     QApplication app(argc, argv);
     long long appNs = nowNs();
     startup::prepareApplication();
-    TF_main::ReadAhead ahead{[&] { return groundwork.takeStartListing(); },
-                             [&] { return groundwork.takeProverbs(); }};
-    auto window = std::make_unique<TF_main>(folder, ahead);
+    auto window = std::make_unique<TF_main>(folder, groundwork.readAhead());
     std::map<std::string, std::string> report;
     report["app_ns"] = std::to_string(appNs);
     report["made_ns"] = std::to_string(nowNs());
